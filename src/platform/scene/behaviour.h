@@ -1,0 +1,82 @@
+#pragma once
+// Behaviour: a component with per-frame callbacks, timed calls by name and routines.
+//   Start       once, just before the first FixedUpdate/Update/LateUpdate it would receive,
+//               never inside the code that created it;
+//   timed calls (Invoke) run on scaled time, keep firing while the object is inactive or the
+//               behaviour disabled, and are cancelled when the behaviour is destroyed;
+//   routines    stop when the object is deactivated or the behaviour destroyed (not on disable).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+#include "platform/scene/operation_table.h"
+#include "platform/time/routine.h"
+
+namespace wk {
+
+class Collider;
+struct Collision;
+
+class Behaviour : public Component {
+ public:
+  // Operations callable by name; classes with named operations override this with a static table.
+  virtual const OperationTable& Operations() const;
+
+  // Timed calls by name (scaled time). Throws std::logic_error for a name the table lacks.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float repeatRate);
+  // A timed call of an arbitrary function, still cancelled by its name.
+  void InvokeCall(std::string_view name, float delay, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+  // Calls a named operation now; returns false when the table lacks it.
+  bool CallOperation(std::string_view name);
+
+  // Routines. Starting runs the routine up to its first wait. A routine cannot start while the
+  // object is inactive (returns 0).
+  RoutineId StartRoutine(Routine routine) { return StartRoutine("", std::move(routine)); }
+  RoutineId StartRoutine(std::string_view name, Routine routine);
+  void StopRoutine(std::string_view name);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // Entry points the engine's systems use to deliver callbacks (skipped once destroying).
+  enum class ContactPhase { kEnter, kStay, kExit };
+  void DispatchCollision(ContactPhase phase, const Collision& c);
+  void DispatchTrigger(ContactPhase phase, Collider& other);
+  void DispatchVisibility(bool visible);
+  void DispatchApplicationPause(bool paused);
+  void DispatchApplicationQuit();
+
+ protected:
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+
+  // Physics callbacks reach disabled behaviours too (never destroyed ones).
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+  // Visibility of a renderer on the same object against the main camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  // Application focus/pause and quit, raised by the host.
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Engine;
+  bool started_ = false;
+};
+
+}  // namespace wk

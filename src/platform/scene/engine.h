@@ -1,0 +1,153 @@
+#pragma once
+// The engine: owns every game object, the clocks, timed calls, routines, scenes and resources,
+// and runs the frame loop in this order:
+//   input → fixed steps due (Start pending, FixedUpdate, systems' fixed step with physics and
+//   contact callbacks, routines waiting for the fixed step) → timed calls due → Update →
+//   routines due → LateUpdate → systems' late frame → destroy queue → scene load → end of frame.
+// At time scale 0 no fixed step runs, frame time is 0 and scaled waits are frozen; Update runs.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/engine_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/resource_registry.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/routine_scheduler.h"
+#include "platform/time/time_state.h"
+#include "platform/time/timed_calls.h"
+
+namespace wk {
+
+class Engine {
+ public:
+  Engine();  // becomes the current engine until destroyed
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // One frame of `unscaledDt` seconds.
+  void Frame(double unscaledDt);
+  // Runs frames of `dt` until `seconds` of frame time have passed (for tests and headless runs).
+  void Run(double seconds, double dt = 1.0 / 60.0);
+
+  TimeState& time() { return time_; }
+  TimedCalls& timedCalls() { return timedCalls_; }
+  RoutineScheduler& routines() { return routines_; }
+  SceneManager& scenes() { return scenes_; }
+  ResourceRegistry& resources() { return resources_; }
+  InputState& input() { return input_; }
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t);
+  GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  // Returns nullptr when no template is registered at `path`.
+  GameObject* Instantiate(std::string_view path, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  // Deferred to the end of the frame (or `delay` seconds of scaled time later); safe to repeat.
+  void Destroy(Object* obj, float delay = 0.0f);
+  void DontDestroyOnLoad(GameObject* obj);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Build batches: Awake/OnEnable of components created inside wait until the outermost closes.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  template <typename F>
+  void Build(F&& f) {
+    BeginBatch();
+    f();
+    EndBatch();
+  }
+
+  // Finding. Only objects active in the hierarchy, unless asked.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& go : objects_) {
+      if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+      if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& go : objects_) {
+      if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+      for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+  }
+
+  // Systems driven by the frame loop, in the order added.
+  template <typename T, typename... Args>
+  T& AddSystem(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    systems_.push_back(std::move(owned));
+    return ref;
+  }
+  template <typename T>
+  T* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+
+  // Application events raised by the host.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void OnAttached(Component& c);
+  void Awaken(Component& c);
+  void EnableIfReady(Component& c);
+  void DisableIfLive(Component& c);
+  void OnActiveChanged(GameObject& go, bool nowActive);
+  void MarkDestroying(Component& c);
+  void MarkDestroying(GameObject& go);
+  void ProcessDestroyQueue();
+  void DestroyCallbacks(GameObject& go);
+  void FinishComponent(Component& c);
+  void LoadPendingScene();
+  void RunPendingStarts();
+  template <typename F>
+  void ForEachLiveBehaviour(F&& f);
+
+  TimeState time_;
+  TimedCalls timedCalls_;
+  RoutineScheduler routines_{time_};
+  SceneManager scenes_;
+  ResourceRegistry resources_;
+  InputState input_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<Component*> batchPending_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  int batchDepth_ = 0;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Static helpers for game code, acting on the current engine.
+void Destroy(Object* obj, float delay = 0.0f);
+GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+}  // namespace wk

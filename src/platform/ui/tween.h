@@ -57,7 +57,8 @@ class Tween {
 
   void Pause();
   void Play();
-  // Stops the tween; with complete, first jumps to the end and runs OnComplete (not for endless loops).
+  // Stops the tween; with complete, first jumps to the end and runs OnComplete (an endless tween
+  // has no end: it just stops).
   void Kill(bool complete = false);
   void Complete() { Kill(true); }
 

@@ -20,6 +20,11 @@ void Toggle::SetGroup(ToggleGroup* group) {
   group->Register(*this);
 }
 
+void Toggle::OnEnable() {
+  Selectable::OnEnable();
+  UpdateGraphic();
+}
+
 void Toggle::Click() {
   if (!IsInteractable()) return;
   Set(!isOn_, true);

@@ -44,6 +44,7 @@ class Toggle : public Selectable {
   friend class ToggleGroup;
   void OnPointerClick(const PointerEventData&) override { Click(); }
   void OnSubmit() override { Click(); }
+  void OnEnable() override;
   void OnDestroy() override { SetGroup(nullptr); }
 
  private:

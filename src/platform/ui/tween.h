@@ -13,7 +13,8 @@
 //
 // Target: a tween stops at once and never touches its target again when the target (a component
 // or game object) is destroyed; Kill(target) and KillAll stop tweens on purpose. Killing does not
-// run OnComplete unless asked to complete.
+// run OnComplete unless asked to complete. A tween keeps running while its target's object is
+// inactive; effects that must stop with their object kill their tween in OnDisable.
 //
 // Sequence: a timeline of tweens, intervals and callbacks. Append places a tween after everything
 // so far, Join at the same start as the previous addition, Insert at a given time; the sequence's

@@ -32,6 +32,29 @@ TEST_F(EventSystemTest, NothingIsDeliveredBeforeTheFrameHandlesTheQueue) {
   EXPECT_EQ(clicks, std::vector<std::string>{"a"});
 }
 
+TEST_F(EventSystemTest, MenusAreClickableWhileTheWorldIsPaused) {
+  MakeButton("resume", {0, 0});
+  Time::SetTimeScale(0.0f);
+  Click({50, 50});
+  EXPECT_EQ(clicks, std::vector<std::string>{"resume"});
+}
+
+TEST_F(EventSystemTest, SystemInstalledAfterTheCanvasesStillFindsThem) {
+  Engine late;
+  GameObject* root = late.CreateGameObject("Canvas");
+  root->AddComponent<Canvas>();
+  GameObject* go = late.CreateGameObject("b", &root->transform());
+  RectTransform::Of(*go).set_sizeDelta({2000, 2000});
+  go->AddComponent<Image>();
+  int clicked = 0;
+  go->AddComponent<Button>()->onClick.Add([&] { ++clicked; });
+  EventSystem& es = EventSystem::Install(late);
+  es.PointerDown(0, {10, 10});
+  es.PointerUp(0, {10, 10});
+  late.Frame(1.0 / 60);
+  EXPECT_EQ(clicked, 1);
+}
+
 TEST_F(EventSystemTest, TopmostGraphicWins) {
   // Later siblings are drawn over earlier ones, children over their parent, and a canvas of a
   // higher sort order over one of a lower order even when it was created first.

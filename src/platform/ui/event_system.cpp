@@ -205,7 +205,7 @@ void EventSystem::Up(int id, Vector2 p, bool cancelled) {
   ptr = FindPointer(id);
   if (ptr->down) ReleasePress(*ptr, RaycastAt(p), cancelled);
   ptr = FindPointer(id);
-  if (id != kMousePointerId) {
+  if (id >= 0) {  // a lifted finger is gone; a mouse keeps hovering
     const PointerEventData e = DataFor(*ptr, {});
     GameObject* hovered = ptr->hover.get();
     std::erase_if(pointers_, [id](const Pointer& q) { return q.id == id; });

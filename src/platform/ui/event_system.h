@@ -4,8 +4,9 @@
 // start of the next frame (OnFrameBegin: after input, before the fixed steps), so UI callbacks such
 // as onClick run there, before any Update of that frame.
 //
-// Pointers are identified by id: kMousePointerId (-1) for the mouse, 0 and up for touches. A mouse
-// stays known after its button goes up (it keeps hovering); a touch is forgotten when it lifts. The
+// Pointers are identified by id: negative for mouse buttons (kMousePointerId, -1, the left one), 0
+// and up for touches. A mouse stays known after its button goes up (it keeps hovering); a touch is
+// forgotten when it lifts. The
 // pointer hits the topmost graphic under it: canvases from the highest sortOrder down (on equal
 // order a canvas nested in another is above it, otherwise the one enabled later); inside a canvas
 // children above their parent and later siblings above earlier ones. Graphics on inactive objects,

@@ -1,7 +1,8 @@
 #pragma once
 // Tween and Sequence: handles to animations run by the TweenSystem (created through Tweens). A
 // handle stays safe after its tween has finished or been killed: it then reads inactive and its
-// setters do nothing. Setters return the handle so they chain:
+// setters do nothing (a handle must not be used once its engine is gone). Setters return the handle
+// so they chain:
 //   Tweens::Fade(label, 0.0f, 0.5f).SetEase(Ease::kLinear).OnComplete([&] { ... });
 //
 // Timing: a tween waits `delay`, then runs `duration` per loop; loops is a count (>= 1) or -1 for
@@ -19,8 +20,9 @@
 // Sequence: a timeline of tweens, intervals and callbacks. Append places a tween after everything
 // so far, Join at the same start as the previous addition, Insert at a given time; the sequence's
 // loops replay the whole timeline (yoyo runs it backwards, with callbacks on the way back too).
-// A sequence cannot change once it has started; the tweens in it follow its clock, not their own
-// time setting, and may not loop for ever.
+// A sequence cannot change once it has started; the tweens in it follow its clock (not their own
+// time setting or pause), may not loop for ever, and run their OnComplete each time the playhead
+// reaches their end going forwards. A sequence's own ease is not used.
 #include <cstdint>
 #include <functional>
 

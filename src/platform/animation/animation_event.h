@@ -12,8 +12,8 @@ using AnimationEventArg = OperationArg;  // none, int, float or text
 
 struct AnimationEvent {
   float normalizedTime = 0.0f;  // 0 … 1 within one pass of the state
-  std::string functionName;
-  AnimationEventArg argument;
+  std::string functionName{};
+  AnimationEventArg argument{};
 };
 
 }  // namespace wk

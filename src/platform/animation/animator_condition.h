@@ -13,7 +13,7 @@ enum class AnimatorConditionMode { kIf, kIfNot, kGreater, kLess, kEquals, kNotEq
 
 struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::kIf;
-  std::string parameter;
+  std::string parameter{};
   float threshold = 0.0f;  // ints compare against it exactly
 
   static AnimatorCondition Trigger(std::string name) { return {AnimatorConditionMode::kIf, std::move(name), 0.0f}; }

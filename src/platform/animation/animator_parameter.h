@@ -8,7 +8,7 @@ namespace wk {
 enum class AnimatorParameterType { kFloat, kInt, kBool, kTrigger };
 
 struct AnimatorParameter {
-  std::string name;
+  std::string name{};
   AnimatorParameterType type = AnimatorParameterType::kFloat;
   float defaultFloat = 0.0f;
   int defaultInt = 0;

@@ -9,11 +9,11 @@
 namespace wk {
 
 struct AnimatorState {
-  std::string name;
+  std::string name{};
   float length = 1.0f;  // seconds of one pass at speed 1; above 0
   bool loop = false;
   float speed = 1.0f;   // 0 or above
-  std::vector<AnimationEvent> events;
+  std::vector<AnimationEvent> events{};
 };
 
 }  // namespace wk

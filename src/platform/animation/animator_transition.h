@@ -16,8 +16,8 @@
 namespace wk {
 
 struct AnimatorTransition {
-  std::string destination;
-  std::vector<AnimatorCondition> conditions;
+  std::string destination{};
+  std::vector<AnimatorCondition> conditions{};
   bool hasExitTime = false;
   float exitTime = 1.0f;
   float duration = 0.0f;

@@ -89,8 +89,10 @@ TEST_F(AnimatorTest, ExitTimeOneReturnsAfterTheStatesLengthAndTheTriggerFiresOnc
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 29.0 / 30.0, 1e-4);
   Frames(1);  // 0.5 s of jump
   EXPECT_TRUE(CurrentIs("Idle"));
-  Frames(120);  // two more idle loops: the consumed trigger does not jump again
-  EXPECT_TRUE(CurrentIs("Idle"));
+  for (int i = 0; i < 120; ++i) {  // two more idle loops: the consumed trigger does not jump again
+    Frames(1);
+    ASSERT_TRUE(CurrentIs("Idle")) << "frame " << i;
+  }
 }
 
 TEST_F(AnimatorTest, ResetTriggerCancelsAWaitingTrigger) {

@@ -134,10 +134,16 @@ TEST_F(AudioSystemTest, SourcesCreatedInsideAnotherSystemsCallbackAreSafe) {
       if (!engine->Find("spawned")) engine->CreateGameObject("spawned")->AddComponent<AudioSource>();
     }
   };
+  struct Bystander : EngineSystem {
+    int lateFrames = 0;
+    void OnLateFrame() override { ++lateFrames; }
+  };
   other.AddSystem<Spawner>(&other);
+  auto& bystander = other.AddSystem<Bystander>();
   other.Frame(1.0 / 60.0);
   other.Frame(1.0 / 60.0);
   EXPECT_NE(other.GetSystem<AudioSystem>(), nullptr);
+  EXPECT_EQ(bystander.lateFrames, 2);
 }
 
 struct RolloffCase {

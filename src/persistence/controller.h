@@ -1,8 +1,8 @@
 #pragma once
 // The progression facade: everything about the player that outlives a run. A static class that
 // every subsystem calls directly. Integers go through the obfuscating store (HxPlayerPrefs); the
-// few values kept plain (first-run marker aside) are the music and sound volumes, the player name
-// and the death position.
+// music and sound volumes (floats) and the texts (first-run marker, player name, death position)
+// are kept plain.
 //
 // Stored flags are set when non-zero and written with fixed markers: 1212 for unlocked, crafted,
 // purchased, friend, spawn point and cub-born flags; 1234 for tasks; -1 for kills (0 resets them);

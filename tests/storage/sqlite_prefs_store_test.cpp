@@ -145,6 +145,33 @@ TEST_F(SqlitePrefsStoreTest, RowsOfAnUnknownKindAreLeftOutAndLeftAlone) {
   EXPECT_TRUE(CorruptCopies().empty());
 }
 
+TEST_F(SqlitePrefsStoreTest, AFlushRefusedByALockedFileKeepsTheChangesForTheNextOne) {
+  SqlitePrefsStore store(dir.path(), std::chrono::milliseconds(0));
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());
+
+  sqlite3* other = nullptr;  // another program holding a write transaction open
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("b", 2);
+  store.DeleteKey("a");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(err, HasSubstr("cannot save"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;  // said once, not on every retry
+  EXPECT_EQ(store.GetInt("b"), 2);
+  EXPECT_FALSE(store.HasKey("a"));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(store.Flush());
+  std::vector<test::PrefsFileRow> rows = test::ReadPrefsFileRows(file());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].key, "b");
+}
+
 struct UnreadableFile {
   const char* name;
   void (*make)(const fs::path& file);

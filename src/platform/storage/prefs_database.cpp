@@ -61,12 +61,12 @@ std::optional<PrefsValue> RowValue(std::string_view type, sqlite3_stmt* stmt, in
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& path) : path_(path) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& path, std::chrono::milliseconds lockWait) : path_(path) {
   try {
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail(rc, "cannot open it");
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, static_cast<int>(lockWait.count()));
     if (sqlite3_db_readonly(db_, "main") == 1) {
       throw StorageError("preference file '" + path_.string() + "' is read-only");
     }

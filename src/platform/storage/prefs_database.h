@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite side of SqlitePrefsStore: opens and checks the file, reads every row, and writes
 // queued changes in one transaction. Keys and values are always bound parameters.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ class PrefsDatabase {
     std::string reason;
   };
 
-  explicit PrefsDatabase(const std::filesystem::path& path);
+  PrefsDatabase(const std::filesystem::path& path, std::chrono::milliseconds lockWait);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;

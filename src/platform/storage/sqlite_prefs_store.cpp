@@ -50,18 +50,18 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataDir)
+SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataDir, std::chrono::milliseconds lockWait)
     : path_(dataDir / kFileName) {
   CheckDataDirectory(dataDir);
-  Open();
+  Open(lockWait);
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Commit(); }
 
-void SqlitePrefsStore::Open() {
+void SqlitePrefsStore::Open(std::chrono::milliseconds lockWait) {
   int ignored = 0;
   try {
-    db_ = std::make_unique<PrefsDatabase>(path_);
+    db_ = std::make_unique<PrefsDatabase>(path_, lockWait);
     ignored = db_->LoadInto(table_);
   } catch (const PrefsDatabase::Unreadable& e) {
     db_.reset();
@@ -70,7 +70,7 @@ void SqlitePrefsStore::Open() {
     std::cerr << "preferences: '" << path_.string() << "' is not a readable preference database (" << e.reason
               << "); moved it to '" << movedAside_.string() << "' and starting with empty preferences\n";
     try {
-      db_ = std::make_unique<PrefsDatabase>(path_);
+      db_ = std::make_unique<PrefsDatabase>(path_, lockWait);
     } catch (const PrefsDatabase::Unreadable& again) {
       throw StorageError("preference file '" + path_.string() + "' cannot be created: " + again.reason);
     }

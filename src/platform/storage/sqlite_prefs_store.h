@@ -9,6 +9,7 @@
 // prefs.sqlite3.corrupt-<local time> (with its -wal/-shm companions), one line on stderr says so,
 // and the store starts empty. A data directory or file that cannot be used at all throws
 // StorageError.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,8 +26,10 @@ class PrefsDatabase;
 class SqlitePrefsStore final : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // How long a flush waits for another process (say, the sqlite3 tool) to release the file.
+  static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
 
-  explicit SqlitePrefsStore(const std::filesystem::path& dataDir);
+  explicit SqlitePrefsStore(const std::filesystem::path& dataDir, std::chrono::milliseconds lockWait = kDefaultLockWait);
   ~SqlitePrefsStore() override;  // flushes what is still queued
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
@@ -43,7 +46,7 @@ class SqlitePrefsStore final : public PrefsStore {
   bool Commit() override;
 
  private:
-  void Open();
+  void Open(std::chrono::milliseconds lockWait);
   bool ApplyPending();
 
   std::filesystem::path path_;

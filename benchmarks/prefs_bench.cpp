@@ -1,17 +1,16 @@
 // Preference writes made durable: SqlitePrefsStore beside raw SQLite running the same statements
 // (INSERT OR REPLACE into the same table, one transaction per flush, WAL and synchronous=FULL),
-// measured in the same run. The closing lines print our time over raw SQLite's as a ratio.
+// measured in the same run; the closing lines print our time per flush over raw SQLite's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/storage/sqlite_prefs_store.h"
+#include "support/ratio_main.h"
 
 namespace {
 
@@ -96,32 +95,9 @@ void BM_RawSqliteWriteCommit(benchmark::State& state) {
 BENCHMARK(BM_PrefsStoreWriteFlush)->Arg(1)->Arg(10)->UseRealTime();
 BENCHMARK(BM_RawSqliteWriteCommit)->Arg(1)->Arg(10)->UseRealTime();
 
-// Keeps each run's real time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
+WK_BENCH_RATIO("BM_PrefsStoreWriteFlush/1/real_time", "BM_RawSqliteWriteCommit/1/real_time");
+WK_BENCH_RATIO("BM_PrefsStoreWriteFlush/10/real_time", "BM_RawSqliteWriteCommit/10/real_time");
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* arg : {"1", "10"}) {
-    auto ours = reporter.times.find(std::string("BM_PrefsStoreWriteFlush/") + arg + "/real_time");
-    auto raw = reporter.times.find(std::string("BM_RawSqliteWriteCommit/") + arg + "/real_time");
-    if (ours == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0) continue;
-    std::printf("prefs store / raw SQLite, %s write(s) per flush: %.2fx the time per flush\n", arg,
-                ours->second / raw->second);
-  }
-  benchmark::Shutdown();
-  return 0;
-}
+WK_BENCH_MAIN()

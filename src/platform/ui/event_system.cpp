@@ -72,7 +72,7 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   }
 }
 
-EventSystem& EventSystem::Install(Engine& engine) {
+EventSystem& EventSystem::Of(Engine& engine) {
   if (EventSystem* es = engine.GetSystem<EventSystem>()) return *es;
   return engine.AddSystem<EventSystem>(engine);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// EventSystem: turns the host's pointer, key and text input into UI events. Install one per engine
-// (EventSystem::Install). The host queues input at any time; the queue is handled in order at the
+// EventSystem: turns the host's pointer, key and text input into UI events, one per engine
+// (EventSystem::Of adds it on first use). The host queues input at any time; the queue is handled in order at the
 // start of the next frame (OnFrameBegin: after input, before the fixed steps), so UI callbacks such
 // as onClick run there, before any Update of that frame.
 //
@@ -44,8 +44,8 @@ class EventSystem : public EngineSystem {
   static constexpr int kMousePointerId = -1;
 
   explicit EventSystem(Engine& engine);
-  // The engine's event system, added if it has none. Call at set-up, not from inside a frame.
-  static EventSystem& Install(Engine& engine);
+  // The engine's event system, added if it has none.
+  static EventSystem& Of(Engine& engine);
 
   float dragThreshold = 10.0f;      // pixels a press must move before a drag begins
   Ref<Selectable> firstSelected;    // selected by the first arrow key when nothing is

@@ -56,14 +56,9 @@ void CheckSeconds(double s, const char* what) {
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
 TweenSystem::~TweenSystem() = default;
 
-TweenSystem& TweenSystem::Install(Engine& engine) {
-  if (TweenSystem* s = engine.GetSystem<TweenSystem>()) return *s;
-  return engine.AddSystem<TweenSystem>(engine);
-}
-
 TweenSystem& TweenSystem::Of(Engine& engine) {
   if (TweenSystem* s = engine.GetSystem<TweenSystem>()) return *s;
-  throw std::logic_error("no TweenSystem in this engine: call TweenSystem::Install(engine) at set-up");
+  return engine.AddSystem<TweenSystem>(engine);
 }
 
 void TweenSystem::OnLateFrame() {

@@ -1,6 +1,6 @@
 #pragma once
-// TweenSystem: owns and advances the engine's tweens (see tween.h). Install one per engine at
-// set-up (TweenSystem::Install); Tweens creates tweens in it.
+// TweenSystem: owns and advances the engine's tweens (see tween.h). Each engine gets one on first
+// use (TweenSystem::Of); Tweens creates tweens in it.
 //
 // Where in the frame: every tween advances once per frame in the late phase (OnLateFrame: after
 // LateUpdate, before the destroy queue), by the frame's scaled time or, for unscaled tweens, its
@@ -32,9 +32,7 @@ class TweenSystem : public EngineSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  // The engine's tween system, added if it has none. Call at set-up, not from inside a frame.
-  static TweenSystem& Install(Engine& engine);
-  // Throws std::logic_error when the engine has none.
+  // The engine's tween system, added if it has none (safe inside a frame too).
   static TweenSystem& Of(Engine& engine);
 
   void OnLateFrame() override;

@@ -1,8 +1,7 @@
 #pragma once
 // Tweens: creates tweens (see tween.h) in the engine of what they animate. Each animates from the
 // value the target has when the tween starts to `to` over `duration` seconds; a target that is
-// destroyed stops its tweens. The engine needs a TweenSystem (TweenSystem::Install); without one
-// these throw std::logic_error, and a negative or non-finite duration throws std::invalid_argument.
+// destroyed stops its tweens. A negative or non-finite duration throws std::invalid_argument.
 //   Tweens::Fade(messageText, 0.0f, 0.01f).OnComplete([&] { ... });
 //   Tweens::Scale(button.transform(), 1.1f, 0.25f).SetEase(Ease::kLinear).SetLoops(-1, LoopType::kYoyo);
 //   Sequence s = Tweens::CreateSequence();

@@ -48,7 +48,7 @@ TEST_F(EventSystemTest, SystemInstalledAfterTheCanvasesStillFindsThem) {
   go->AddComponent<Image>();
   int clicked = 0;
   go->AddComponent<Button>()->onClick.Add([&] { ++clicked; });
-  EventSystem& es = EventSystem::Install(late);
+  EventSystem& es = EventSystem::Of(late);
   es.PointerDown(0, {10, 10});
   es.PointerUp(0, {10, 10});
   late.Frame(1.0 / 60);

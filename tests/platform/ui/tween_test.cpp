@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tweens.h"
@@ -236,8 +237,30 @@ TEST_F(TweenTest, BadArgumentsAreRefused) {
   EXPECT_THROW(Tweens::Fade(*image, 0.0f, -1.0f), std::invalid_argument);
   EXPECT_THROW(Tweens::Fade(*image, 0.0f, 1.0f).SetLoops(0), std::invalid_argument);
   EXPECT_THROW(Tweens::Fade(*image, 0.0f, 1.0f).SetDelay(-0.5f), std::invalid_argument);
+}
+
+TEST_F(TweenTest, EngineGetsATweenSystemOnFirstUse) {
   Engine bare;
-  EXPECT_THROW(Tweens::Value(bare, 0, 1, 1, [](float) {}), std::logic_error);
+  float value = 0.0f;
+  Tweens::Value(bare, 0, 1, 0.5f, [&](float v) { value = v; });
+  bare.Run(0.5);
+  EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenTest, TweenStartedFromAButtonClickRunsInThatFrame) {
+  // The click is handled in the frame's input phase and the tween advances in its late phase.
+  Engine fresh;
+  EventSystem& es = EventSystem::Of(fresh);
+  GameObject* root = fresh.CreateGameObject("Canvas");
+  root->AddComponent<Canvas>();
+  GameObject* go = fresh.CreateGameObject("b", &root->transform());
+  RectTransform::Of(*go).set_sizeDelta({2000, 2000});
+  auto* img = go->AddComponent<Image>();
+  go->AddComponent<Button>()->onClick.Add([img] { Tweens::Fade(*img, 0.0f, 0.1f).SetEase(Ease::kLinear); });
+  es.PointerDown(0, {10, 10});
+  es.PointerUp(0, {10, 10});
+  fresh.Frame(0.05);
+  EXPECT_NEAR(img->alpha(), 0.5f, 1e-4f);
 }
 
 TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {

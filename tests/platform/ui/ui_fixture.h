@@ -15,8 +15,8 @@ namespace wk::test {
 
 class UiTest : public EngineTest {
  protected:
-  EventSystem& events = EventSystem::Install(engine);
-  TweenSystem& tweens = TweenSystem::Install(engine);
+  EventSystem& events = EventSystem::Of(engine);
+  TweenSystem& tweens = TweenSystem::Of(engine);
   Canvas* canvas = nullptr;
 
   void SetUp() override {

@@ -20,6 +20,9 @@ bool UIController::ReduceHealth(int decValue) { return gameUI && gameUI->ReduceH
 void UIController::HealPlayerHealth(float healVal) {
   if (gameUI) gameUI->HealPlayerHealth(healVal);
 }
+float UIController::HealthValue() const {
+  return gameUI && gameUI->healthSlider ? gameUI->healthSlider->CurrentValue() : 0.0f;
+}
 void UIController::RefillHealth() {
   if (gameUI) gameUI->RefillHealth();
 }

@@ -22,6 +22,7 @@ class UIController : public Behaviour {
   void InitializeHealth(int health);
   bool ReduceHealth(int decValue);
   void HealPlayerHealth(float healVal);
+  float HealthValue() const;  // 0 without a health bar
   void RefillHealth();
   void RefillWater();
   void RefillHunger();

@@ -46,6 +46,18 @@ TEST_F(ContactTest, TriggerReportsEnterThenStayEveryStepThenExit) {
   EXPECT_NEAR(ball->GetComponent<Rigidbody>()->velocity().x, 5.0f, 1e-3f) << "and never pushes";
 }
 
+TEST_F(ContactTest, ABodyAHairOutsideATriggerIsNotInIt) {
+  Trigger("zone", {0, 0, 0}, {2, 2, 2});
+  GameObject* ball = Sphere("ball", {1.51f, 0, 0}, 0.5f, true);  // 1 cm from the zone's face
+  ball->GetComponent<Rigidbody>()->set_useGravity(false);
+  auto* log = ball->AddComponent<ContactLog>();
+  Steps(5);
+  EXPECT_TRUE(log->entries.empty());
+  ball->transform().SetPosition({1.49f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"EnterTrigger:zone"}));
+}
+
 TEST_F(ContactTest, CollisionEnterCarriesTheOthersTagImpactSpeedAndNormal) {
   GameObject* ground = Ground();
   ground->set_tag("Terrain");
@@ -87,6 +99,31 @@ TEST_F(ContactTest, CollisionEnterCarriesTheOthersTagImpactSpeedAndNormal) {
   Steps(1);
   EXPECT_EQ(log->entries.back(), "ExitCollision:ground");
   EXPECT_EQ(groundLog->entries.back(), "ExitCollision:ball");
+}
+
+class SweepSpeedTest : public ContactTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SweepSpeedTest, ContactsMeetAKinematicBodyAtTheSpeedCodeMovesIt) {
+  world.SetSubsteps(GetParam());
+  GameObject* crate = Box("crate", {0, 0, 0}, {1, 1, 1}, true);
+  crate->GetComponent<Rigidbody>()->set_useGravity(false);
+  auto* log = crate->AddComponent<ContactLog>();
+  GameObject* pusher = Box("pusher", {-2, 0, 0}, {1, 1, 1}, true);
+  pusher->GetComponent<Rigidbody>()->set_isKinematic(true);
+  for (int i = 0; i < 40 && log->collisions.empty(); ++i) {
+    pusher->transform().Translate({0.05f, 0, 0}, Space::kWorld);  // 2.5 units per second
+    Steps(1);
+  }
+  ASSERT_FALSE(log->collisions.empty());
+  EXPECT_NEAR(log->collisions.front().relativeVelocity.x, 2.5f, 0.05f);
+  EXPECT_GT(crate->GetComponent<Rigidbody>()->velocity().x, 1.0f) << "and the crate was shoved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Substeps, SweepSpeedTest, ::testing::Values(1, 4));
+
+TEST_F(ContactTest, SubstepsMustBeAtLeastOne) {
+  EXPECT_THROW(world.SetSubsteps(0), std::invalid_argument);
+  EXPECT_EQ(world.substeps(), 1);
 }
 
 TEST_F(ContactTest, DisabledBehavioursStillReceiveCallbacks) {

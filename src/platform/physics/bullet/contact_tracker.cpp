@@ -68,12 +68,6 @@ void ContactTracker::Collect(WorldImpl& world) {
   pairs_.swap(current_);
 }
 
-void ContactTracker::Forget(uint64_t colliderId) {
-  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
-                              [colliderId](const Pair& p) { return p.key.a == colliderId || p.key.b == colliderId; }),
-               pairs_.end());
-}
-
 bool ContactTracker::Live(const WorldImpl& world, uint64_t id) {
   const ColliderRecord* rec = world.FindCollider(id);
   return rec && !rec->collider->IsDestroying() && !rec->collider->gameObject().IsDestroying();

@@ -1,7 +1,8 @@
 #pragma once
 // Turns Bullet's contact manifolds after a step into enter / stay / exit callbacks. Pairs are kept
-// by collider ids, so a collider that leaves the world (switched off, deactivated, destroyed)
-// simply drops out of its pairs: no exit is sent for it.
+// by collider ids, which are never reused: a collider that leaves the world (switched off,
+// deactivated, destroyed) has no record any more, so its pairs end without an exit, and it comes
+// back under a new id.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -25,8 +26,6 @@ class ContactTracker {
   void Collect(WorldImpl& world);
   // Delivers the callbacks worked out by Collect.
   void Dispatch(WorldImpl& world);
-  // Drops every pair of a collider that left the world, without callbacks.
-  void Forget(uint64_t colliderId);
 
  private:
   struct PairKey {

@@ -100,13 +100,6 @@ ShapeData BuildTerrain(const TerrainCollider& collider) {
   return d;
 }
 
-float DistanceToSegment(const btVector3& p, const btVector3& a, const btVector3& b) {
-  btVector3 ab = b - a;
-  btScalar len2 = ab.length2();
-  btScalar t = len2 > 0 ? std::clamp((p - a).dot(ab) / len2, btScalar(0), btScalar(1)) : btScalar(0);
-  return (p - (a + ab * t)).length();
-}
-
 }  // namespace
 
 ShapeData BuildShape(const Collider& collider, Vector3 lossyScale) {
@@ -118,36 +111,6 @@ ShapeData BuildShape(const Collider& collider, Vector3 lossyScale) {
     case ColliderShape::kTerrain: return BuildTerrain(static_cast<const TerrainCollider&>(collider));
   }
   return {};
-}
-
-bool ShapeContainsPoint(const Collider& collider, const btCollisionShape& shape, const btTransform& shapeWorld,
-                        const btVector3& point) {
-  btVector3 p = shapeWorld.invXform(point);
-  switch (collider.shape()) {
-    case ColliderShape::kBox: {
-      btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-      return std::fabs(p.x()) <= h.x() && std::fabs(p.y()) <= h.y() && std::fabs(p.z()) <= h.z();
-    }
-    case ColliderShape::kSphere:
-      return p.length() <= static_cast<const btSphereShape&>(shape).getRadius();
-    case ColliderShape::kCapsule: {
-      const auto& c = static_cast<const btCapsuleShape&>(shape);
-      btVector3 a(0, 0, 0);
-      a[c.getUpAxis()] = c.getHalfHeight();
-      return DistanceToSegment(p, -a, a) <= c.getRadius();
-    }
-    case ColliderShape::kTerrain: {
-      // Below the surface and over the grid counts as inside, so rays from underground pass out.
-      const auto& terrain = static_cast<const TerrainCollider&>(collider);
-      const Heightfield& hf = *terrain.heightfield();
-      btVector3 corner = point - (shapeWorld.getOrigin() - btVector3(hf.sizeX() * 0.5f, 0, hf.sizeZ() * 0.5f));
-      if (corner.x() < 0 || corner.z() < 0 || corner.x() > hf.sizeX() || corner.z() > hf.sizeZ()) return false;
-      return point.y() < terrain.SampleHeight(ToWk(point));
-    }
-    case ColliderShape::kMesh:
-      return false;  // meshes are open surfaces; their back faces are filtered instead
-  }
-  return false;
 }
 
 }  // namespace wk::physics_detail

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/physics/bullet/convert.h"
-#include "platform/physics/bullet/shape_factory.h"
 #include "platform/physics/bullet/world_impl.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -34,11 +33,6 @@ struct QueryFilter {
     return (mask >> c.layer & 1u) != 0 && (!c.trigger || triggers == QueryTriggerInteraction::kCollide);
   }
 };
-
-btTransform ShapeWorldPose(const ColliderRecord& rec) {
-  if (rec.object) return rec.object->getWorldTransform();
-  return rec.body->body->getWorldTransform() * rec.childPose;
-}
 
 int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
@@ -74,7 +68,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderRecord* rec = WorldImpl::Resolve(r.m_collisionObject, ChildIndexOf(r.m_localShapeInfo));
-    if (!rec || !filter.Collider(*rec) || StartsInside(*rec)) return m_closestHitFraction;
+    // Bullet's convex casts miss a shape the ray starts in, and back faces of meshes and terrain
+    // are filtered, so a ray from inside a collider passes out of it.
+    if (!rec || !filter.Collider(*rec)) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     KeepNearest(found, {rec, r.m_hitFraction, from.lerp(to, r.m_hitFraction), n.safeNormalize()});
     m_collisionObject = r.m_collisionObject;
@@ -82,20 +78,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     return m_closestHitFraction;
   }
 
-  bool StartsInside(const ColliderRecord& rec) {
-    for (const auto& [r, inside] : checked) {
-      if (r == &rec) return inside;
-    }
-    const bool inside = ShapeContainsPoint(*rec.collider, *rec.shape.shape, ShapeWorldPose(rec), from);
-    checked.emplace_back(&rec, inside);
-    return inside;
-  }
-
   QueryFilter filter;
   btVector3 from, to;
   bool nearestOnly;
   std::vector<Found> found;
-  std::vector<std::pair<const ColliderRecord*, bool>> checked;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {

@@ -43,7 +43,6 @@ void WorldImpl::RemoveCollider(Collider& c) {
   ColliderRecord* rec = c.record_;
   if (!rec) return;
   Unplace(*rec);
-  contacts.Forget(rec->id);
   c.record_ = nullptr;
   c.world_ = nullptr;
   colliders.erase(rec->id);

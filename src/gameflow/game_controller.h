@@ -15,6 +15,7 @@ namespace wk {
 
 class HxPlayer;
 class Joystick;
+class SoundManager;
 
 class Toggle;
 class UIController;
@@ -28,6 +29,7 @@ class GameController : public Behaviour {
 
   // ---- Set by the scene (all optional) -------------------------------------------------------
   Ref<UIController> uiController;
+  Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
 
   Ref<Toggle> mapToggle;
@@ -117,6 +119,9 @@ class GameController : public Behaviour {
   // ---- Player ----------------------------------------------------------------------------------
   void InitializePlayer();
   void InitializeItems(HxPlayer* newPlayer, bool isOnlineGame);
+  // The fly button: the player's high flight on and off.
+  void StartFly();
+  void EndFly();
 
   const OperationTable& Operations() const override;
 

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/creatures/player_templates.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/start_scene.h"
 #include "platform/scene/engine.h"
@@ -7,6 +8,7 @@
 namespace wk::content {
 
 void RegisterContent(Engine& engine, const ContentOptions& options) {
+  RegisterPlayerTemplates(engine);
   engine.scenes().Register(kFirstScene, [] { BuildStartScene(); });
   // The menu lives inside the gameplay scene; "MenuScene" starts the game afresh on it.
   engine.scenes().Register(kMenuScene, [] { BuildStartScene(); });

@@ -116,6 +116,8 @@ void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
   auto* sense = check.AddComponent<SphereCollider>();
   sense->set_radius(r * 2.0f);
   sense->set_isTrigger(true);
+  // A body of its own keeps what the sensor overlaps from reaching the creature's behaviours.
+  check.AddComponent<Rigidbody>()->set_isKinematic(true);
   Child("TargetHead", root, {0.0f, h * 0.85f, r * 1.2f});
 
   auto* actions = root.AddComponent<PlayerActions>();

@@ -7,8 +7,8 @@
 //       Body, Head        ragdoll bones (kinematic bodies, colliders off until death); the meshes
 //                         of the creature go on these
 //       ThrowHand, Face (BreathFire), FoodPickup, FoodDrop, EffectHitTarget
-//     AttackCheckCollider tag "AttackCheckCollider": a trigger sphere enemies sense; the camera's
-//                         orbit centre
+//     AttackCheckCollider tag "AttackCheckCollider": a trigger sphere on a kinematic body of its
+//                         own that enemies sense; the camera's orbit centre
 //     TargetHead          what the intro camera looks at
 //     FeetSmoke           smoke shown on lava
 //

@@ -1,11 +1,13 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/ui/hud_builder.h"
+#include "content/variants/variant_records.h"
 #include "content/ui/ui_builder.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
 #include "gameflow/ui_controller.h"
+#include "menus/reskin_editor.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -14,6 +16,11 @@
 namespace wk::content {
 
 void BuildGamePlayScene(const ContentOptions& options) {
+  // First, so its values reach every subsystem before anything starts.
+  auto* reskin = GameObject::Create("ReskinEditor")->AddComponent<ReskinEditor>();
+  reskin->currentSkin = options.variant;
+  reskin->data = VariantRecords();
+
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>();
   Transform& canvas = canvasObject->transform();
@@ -37,7 +44,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->joystick = Ref<Joystick>(hud.joystick);
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
-  gc->CurrentSkin = options.variant;
+  reskin->gameController = Ref<GameController>(gc);
 }
 
 }  // namespace wk::content

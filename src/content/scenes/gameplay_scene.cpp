@@ -1,5 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "camera_audio/sound_manager.h"
+#include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/variants/variant_records.h"
@@ -10,6 +12,7 @@
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "menus/reskin_editor.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -22,6 +25,11 @@ void BuildGamePlayScene(const ContentOptions& options) {
   auto* reskin = GameObject::Create("ReskinEditor")->AddComponent<ReskinEditor>();
   reskin->currentSkin = options.variant;
   reskin->data = VariantRecords();
+
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->set_tag("MainCamera");
+  auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  WireSoundManager(*sounds, Engine::Current().resources());
 
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>();

@@ -1,0 +1,23 @@
+#include "platform/render/material.h"
+
+namespace wk {
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> t) {
+  if (property == kMainTexture) {
+    mainTexture_ = std::move(t);
+    return;
+  }
+  if (t) {
+    slots_[std::string(property)] = std::move(t);
+  } else if (auto it = slots_.find(property); it != slots_.end()) {
+    slots_.erase(it);
+  }
+}
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
+  if (property == kMainTexture) return mainTexture_;
+  auto it = slots_.find(property);
+  return it == slots_.end() ? nullptr : it->second;
+}
+
+}  // namespace wk

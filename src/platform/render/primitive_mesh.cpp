@@ -111,7 +111,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::Capsule(float radius, float height, int seg
     pole.push_back(isPole);
   };
   for (int r = 0; r <= capRings; ++r) addRow(0.5f * Mathf::kPi * static_cast<float>(r) / static_cast<float>(capRings), half, r == 0);
-  for (int r = 0; r <= capRings; ++r) {
+  // Without a straight part the two hemispheres share the equator row.
+  for (int r = half > 0.0f ? 0 : 1; r <= capRings; ++r) {
     addRow(0.5f * Mathf::kPi * (1.0f + static_cast<float>(r) / static_cast<float>(capRings)), -half, r == capRings);
   }
   JoinRows(b, rows, pole);

@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line. Unknown flags and bad values are errors (exit code 2).
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wk::app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool autopilot = false;
+  double seconds = 60.0;      // game frame time to run headless
+  bool secondsGiven = false;
+  std::string variant = "Amberfall";
+  std::string dataDir;        // empty: the default data directory
+  uint32_t seed = 1;
+  bool seedGiven = false;
+  bool reportJson = false;
+  std::string screenshot;     // write a PNG of the window after `frames` frames
+  int frames = 0;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError with a one-line message.
+Options ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace wk::app

@@ -5,7 +5,7 @@
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 #include "platform/render/color.h"
-#include "platform/render/pixel_rect.h"
+#include "platform/math/rect.h"
 #include "platform/scene/component.h"
 
 namespace wk {
@@ -14,8 +14,8 @@ class Camera;
 
 struct BarPlacement {
   bool onScreen = false;
-  PixelRect background;
-  PixelRect fill;  // the filled part, from the left edge
+  Rect background;
+  Rect fill;  // the filled part, from the left edge
 };
 
 class FloatingBar : public Component {

@@ -8,7 +8,7 @@
 
 namespace wk {
 
-PixelRect MiniMap::ScreenRect(int screenWidth, int screenHeight) const {
+Rect MiniMap::ScreenRect(int screenWidth, int screenHeight) const {
   const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
   const bool left = corner == ScreenCorner::kTopLeft || corner == ScreenCorner::kBottomLeft;
   const bool top = corner == ScreenCorner::kTopLeft || corner == ScreenCorner::kTopRight;
@@ -29,7 +29,7 @@ float MiniMap::MapRotation() const {
 std::vector<MarkerPlacement> MiniMap::PlaceMarkers(const Engine& engine, int screenWidth, int screenHeight) const {
   std::vector<MarkerPlacement> out;
   if (!(worldRadius > 0.0f)) return out;
-  const PixelRect r = ScreenRect(screenWidth, screenHeight);
+  const Rect r = ScreenRect(screenWidth, screenHeight);
   const Vector2 mid = r.center();
   const Vector3 centre = CentrePosition(engine);
   const float turn = MapRotation();

@@ -7,7 +7,7 @@
 
 #include "platform/render/color.h"
 #include "platform/render/mini_map_marker.h"
-#include "platform/render/pixel_rect.h"
+#include "platform/math/rect.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
@@ -37,7 +37,7 @@ class MiniMap : public Component {
   Color borderColor = Color(1, 1, 1, 0.8f);
   Color arrowColor = Color::white();
 
-  PixelRect ScreenRect(int screenWidth, int screenHeight) const;
+  Rect ScreenRect(int screenWidth, int screenHeight) const;
   // The world point at the map's centre and the map's turn (degrees) this frame.
   Vector3 CentrePosition(const Engine& engine) const;
   float MapRotation() const;

@@ -81,7 +81,7 @@ class MiniMapTest : public test::RenderTest {
 };
 
 TEST_F(MiniMapTest, SitsInItsCornerOfTheScreen) {
-  PixelRect r = map->ScreenRect(1280, 720);
+  Rect r = map->ScreenRect(1280, 720);
   EXPECT_FLOAT_EQ(r.x, 1070.0f);
   EXPECT_FLOAT_EQ(r.y, 510.0f);
   map->corner = ScreenCorner::kBottomLeft;

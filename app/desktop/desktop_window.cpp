@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "desktop/input_mapping.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
@@ -68,10 +70,29 @@ void DesktopWindow::OpenFirstGamepad() {
   }
 }
 
-void DesktopWindow::SetPaused(Engine& engine, bool paused) {
+void DesktopWindow::Track(const PointerEvent& p) {
+  auto it = std::find_if(held_.begin(), held_.end(), [&](const PointerEvent& h) { return h.id == p.id; });
+  if (p.phase == PointerPhase::kDown) {
+    if (it == held_.end()) held_.push_back(p);
+  } else if (p.phase == PointerPhase::kMove) {
+    if (it != held_.end()) *it = p;
+  } else if (it != held_.end()) {
+    held_.erase(it);
+  }
+}
+
+void DesktopWindow::SetPaused(Engine& engine, bool paused, FrameInput& in) {
   if (paused == paused_) return;
   paused_ = paused;
-  if (paused) engine.input().ReleaseAll();  // keys released while away would otherwise stick
+  if (paused) {
+    // Releases that happen while away never arrive: let go of keys and pointers now.
+    engine.input().ReleaseAll();
+    for (PointerEvent p : held_) {
+      p.phase = PointerPhase::kCancel;
+      in.pointers.push_back(p);
+    }
+    held_.clear();
+  }
   engine.SendApplicationPause(paused);
 }
 
@@ -88,8 +109,13 @@ FrameInput DesktopWindow::PollEvents(Engine& engine) {
     switch (e.type) {
       case SDL_QUIT: in.quitRequested = true; break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) engine.input().Press(KeyFromScancode(e.key.keysym.scancode));
+        if (!e.key.repeat) {
+          const Key k = KeyFromScancode(e.key.keysym.scancode);
+          engine.input().Press(k);
+          if (k != Key::kNone) in.keysDown.push_back(k);
+        }
         break;
+      case SDL_TEXTINPUT: in.text += e.text.text; break;
       case SDL_KEYUP: engine.input().Release(KeyFromScancode(e.key.keysym.scancode)); break;
       case SDL_CONTROLLERDEVICEADDED: OpenFirstGamepad(); break;
       case SDL_CONTROLLERDEVICEREMOVED:
@@ -113,18 +139,21 @@ FrameInput DesktopWindow::PollEvents(Engine& engine) {
         if (auto p = PointerFromEvent(e, ww, wh)) {
           p->x *= sx;
           p->y *= sy;
+          Track(*p);
           in.pointers.push_back(*p);
         }
         break;
     }
   }
-  SetPaused(engine, !focused_ || minimised_);
+  SetPaused(engine, !focused_ || minimised_, in);
   Screen::SetSize(w, h);
   in.gamepad = SampleGamepad(gamepad_);
   return in;
 }
 
 void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+void DesktopWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 void DesktopWindow::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;

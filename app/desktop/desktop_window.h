@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/gamepad_state.h"
+#include "platform/input/input.h"
 #include "platform/input/pointer_event.h"
 
 struct SDL_Window;
@@ -31,6 +32,8 @@ struct WindowOptions {
 
 struct FrameInput {
   std::vector<PointerEvent> pointers;  // in the order they happened
+  std::vector<Key> keysDown;           // presses (not repeats), for the UI's key handling
+  std::string text;                    // typed text (UTF-8), for input fields
   GamepadState gamepad;
   bool quitRequested = false;          // the window was closed
   bool resized = false;
@@ -47,10 +50,12 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   // Drains SDL's queue. Keys go to engine.input(); losing focus or being minimised releases
-  // held keys and calls engine.SendApplicationPause(true) once, getting them back (false).
-  // Also keeps Screen's size equal to the drawable size.
+  // held keys, cancels held pointers and calls engine.SendApplicationPause(true) once, getting
+  // them back (false). Also keeps Screen's size equal to the drawable size.
   FrameInput PollEvents(Engine& engine);
   void SwapBuffers();
+  // Makes this window's OpenGL context the one drawn with (after another window was used).
+  void MakeCurrent();
 
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -63,8 +68,9 @@ class DesktopWindow {
 
  private:
   DesktopWindow() = default;
-  void SetPaused(Engine& engine, bool paused);
+  void SetPaused(Engine& engine, bool paused, FrameInput& in);
   void OpenFirstGamepad();
+  void Track(const PointerEvent& p);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -73,6 +79,7 @@ class DesktopWindow {
   bool paused_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  std::vector<PointerEvent> held_;  // pointers down now, with their last position
 };
 
 }  // namespace wk::desktop

@@ -57,15 +57,13 @@ std::optional<PointerEvent> PointerFromEvent(const SDL_Event& e, int width, int 
                           static_cast<float>(e.button.x), FlipY(static_cast<float>(e.button.y), height)};
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      int id;
-      if (e.motion.state & SDL_BUTTON_LMASK) {
-        id = PointerEvent::kMouseLeft;
-      } else if (e.motion.state & SDL_BUTTON_RMASK) {
-        id = PointerEvent::kMouseRight;
-      } else if (e.motion.state & SDL_BUTTON_MMASK) {
-        id = PointerEvent::kMouseMiddle;
-      } else {
-        return std::nullopt;
+      int id = PointerEvent::kMouseLeft;
+      if (!(e.motion.state & SDL_BUTTON_LMASK)) {
+        if (e.motion.state & SDL_BUTTON_RMASK) {
+          id = PointerEvent::kMouseRight;
+        } else if (e.motion.state & SDL_BUTTON_MMASK) {
+          id = PointerEvent::kMouseMiddle;
+        }
       }
       return PointerEvent{id, PointerPhase::kMove, static_cast<float>(e.motion.x), FlipY(static_cast<float>(e.motion.y), height)};
     }

@@ -16,8 +16,8 @@ Key KeyFromScancode(SDL_Scancode code);
 
 // Mouse buttons and fingers as pointer events for a window `width` x `height` pixels (SDL's
 // top-left origin turned into the engine's bottom-left origin). Mouse events SDL synthesises
-// from touches are dropped, so a finger makes one pointer, not two. Mouse motion is reported
-// while a button is held, as a drag of that button's pointer.
+// from touches are dropped, so a finger makes one pointer, not two. Mouse motion moves the
+// pointer of the held button (left first), or the left one while hovering.
 std::optional<PointerEvent> PointerFromEvent(const SDL_Event& e, int width, int height);
 
 // Stick value from SDL's -32768..32767 with a dead zone, rescaled so it still reaches 1.

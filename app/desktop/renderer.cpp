@@ -13,6 +13,7 @@
 #include "platform/render/mini_map.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/quality_settings.h"
+#include "platform/render/texture_library.h"
 #include "platform/render/visibility_system.h"
 #include "platform/scene/engine.h"
 
@@ -107,6 +108,7 @@ void Renderer::Resize(int width, int height) {
 void Renderer::Draw(Engine& engine) {
   stats_ = {};
   timeSeconds_ = static_cast<float>(engine.time().unscaledTime);
+  textures_ = TextureLibrary::Find(engine);
   // The world shows what the visibility pass decided; make sure there is one.
   if (!engine.GetSystem<VisibilitySystem>()) VisibilitySystem::Install(engine).Refresh();
 
@@ -256,7 +258,8 @@ void Renderer::DrawMesh(GlProgram& p, MeshRenderer& r, bool withMaterial) {
     p.Set("uShading", m.shader == ShaderKind::kUnlit ? shaders::kShadingUnlit
                       : m.shader == ShaderKind::kTransparentWater ? shaders::kShadingWater
                                                                   : shaders::kShadingLit);
-    const Texture& tex = m.mainTexture() ? *m.mainTexture() : *white_;
+    const std::shared_ptr<Texture> main = m.ResolveMainTexture(textures_);
+    const Texture& tex = main ? *main : *white_;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache_->Texture(tex, QualitySettings::masterTextureLimit()));
   }

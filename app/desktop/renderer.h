@@ -21,6 +21,7 @@ namespace wk {
 class Engine;
 class Camera;
 class MeshRenderer;
+class TextureLibrary;
 }  // namespace wk
 
 namespace wk::desktop {
@@ -77,6 +78,7 @@ class Renderer {
   GLuint particleVao_ = 0, particleVbo_ = 0;
   std::vector<float> particleVertices_;
   UiDrawHook* ui_ = nullptr;
+  const TextureLibrary* textures_ = nullptr;  // the drawn engine's, during Draw
   RenderStats stats_;
   float timeSeconds_ = 0.0f;
 };

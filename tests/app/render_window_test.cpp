@@ -7,6 +7,7 @@
 
 #include "demo_scene.h"
 #include "desktop/screenshot.h"
+#include "desktop/windowed_loop.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/visibility_system.h"
 #include "window_fixture.h"
@@ -222,9 +223,20 @@ TEST_F(RenderWindowTest, LosingFocusOrMinimisingPausesTheGameOnce) {
     SDL_PushEvent(&e);
   };
   engine.input().Press(Key::kW);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 10;
+  press.button.y = 10;
+  press.button.windowID = SDL_GetWindowID(window->handle());
+  SDL_PushEvent(&press);
+  EXPECT_EQ(window->PollEvents(engine).pointers.size(), 1u);
   send(SDL_WINDOWEVENT_FOCUS_LOST);
-  window->PollEvents(engine);
+  desktop::FrameInput away = window->PollEvents(engine);
   EXPECT_FALSE(engine.input().GetKey(Key::kW)) << "held keys are released while away";
+  ASSERT_EQ(away.pointers.size(), 1u);
+  EXPECT_EQ(away.pointers[0].phase, PointerPhase::kCancel) << "the held button is cancelled";
+  EXPECT_EQ(away.pointers[0].id, PointerEvent::kMouseLeft);
   send(SDL_WINDOWEVENT_MINIMIZED);
   window->PollEvents(engine);
   send(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -246,6 +258,36 @@ TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
   engine.Frame(1.0 / 60.0);
   EXPECT_FALSE(engine.input().GetKeyDown(Key::kSpace));
   EXPECT_TRUE(engine.input().GetKey(Key::kSpace)) << "held until released";
+}
+
+TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
+  const auto path = std::filesystem::temp_directory_path() / "wildkin_loop_test.png";
+  std::filesystem::remove(path);
+  desktop::WindowedRunOptions options;
+  options.frames = 3;
+  options.fixedStep = 1.0 / 60.0;
+  options.screenshotPath = path.string();
+  int inputs = 0;
+  options.onInput = [&](const desktop::FrameInput&) { ++inputs; };
+  std::string error;
+  const uint64_t before = engine.time().frameCount;
+  bool ok;
+  {
+    test::DriverStartup startup;  // a second window: the driver's per-window state is its own
+    ok = desktop::RunWindowed(engine, options, &error);
+  }
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(engine.time().frameCount - before, 3u);
+  EXPECT_EQ(inputs, 3);
+  EXPECT_GT(std::filesystem::file_size(path), 10000u);
+  std::filesystem::remove(path);
+  options.screenshotPath = "/no/such/folder/shot.png";
+  {
+    test::DriverStartup startup;
+    ok = desktop::RunWindowed(engine, options, &error);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos);
 }
 
 }  // namespace

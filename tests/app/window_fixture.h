@@ -58,6 +58,7 @@ class WindowTest : public ::testing::Test {
     if (!s.window) GTEST_SKIP() << "no window can be opened here: " << s.error;
     ASSERT_FALSE(s.rendererFailed) << s.error;
     window = s.window.get();
+    window->MakeCurrent();
     renderer = s.renderer.get();
     renderer->SetUiHook(nullptr);
     renderer->Resize(window->drawableWidth(), window->drawableHeight());

@@ -2,10 +2,11 @@
 // One pointer change from the host (mouse button or finger), for the UI's event system and the
 // camera's drag. Positions are screen pixels with the origin at the bottom-left corner, as
 // Camera screen points. Mouse buttons use negative ids (-1 left, -2 right, -3 middle); fingers
-// use their touch id (0 and up).
+// use their touch id (0 and up). The mouse also moves with no button held (hovering), as -1.
+// kCancel: the pointer was lost while down (the window lost focus): an up without a click.
 namespace wk {
 
-enum class PointerPhase { kDown, kMove, kUp };
+enum class PointerPhase { kDown, kMove, kUp, kCancel };
 
 struct PointerEvent {
   static constexpr int kMouseLeft = -1;

@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include "platform/render/texture_library.h"
+
 namespace wk {
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> t) {
@@ -12,6 +14,11 @@ void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> t)
   } else if (auto it = slots_.find(property); it != slots_.end()) {
     slots_.erase(it);
   }
+}
+
+std::shared_ptr<Texture> Material::ResolveMainTexture(const TextureLibrary* library) const {
+  if (mainTexture_) return mainTexture_;
+  return library ? library->Get(mainTextureIndex) : nullptr;
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {

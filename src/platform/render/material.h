@@ -12,6 +12,8 @@
 
 namespace wk {
 
+class TextureLibrary;
+
 enum class ShaderKind {
   kLit,               // sun, point lights, shadows, fog
   kUnlit,             // colour and texture as they are (sky props, glowing things)
@@ -33,6 +35,11 @@ class Material {
 
   const std::shared_ptr<Texture>& mainTexture() const { return mainTexture_; }
   void SetMainTexture(std::shared_ptr<Texture> t) { mainTexture_ = std::move(t); }
+  // The main texture by its index in the engine's TextureLibrary, used while no main texture
+  // is set directly; -1 for none.
+  int mainTextureIndex = -1;
+  // What the renderer draws with: the main texture, else the library's texture at the index.
+  std::shared_ptr<Texture> ResolveMainTexture(const TextureLibrary* library) const;
 
   // Textures by property name; "_MainTex" is the main texture.
   void SetTexture(std::string_view property, std::shared_ptr<Texture> t);

@@ -6,6 +6,8 @@
 
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
+#include "platform/render/texture_library.h"
+#include "support/engine_fixture.h"
 
 namespace wk {
 namespace {
@@ -84,6 +86,46 @@ TEST(MaterialTest, TexturesAreFoundByPropertyAndMainTexIsTheMainTexture) {
   copy->color = Color::red();
   EXPECT_EQ(m.color, Color::white()) << "a copy changes one object's look alone";
   EXPECT_EQ(copy->mainTexture(), skin);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+class TextureLibraryTest : public test::EngineTest {};
+
+TEST_F(TextureLibraryTest, TexturesKeepTheirIndexAndAreFoundByName) {
+  EXPECT_EQ(TextureLibrary::Find(engine), nullptr);
+  TextureLibrary& lib = TextureLibrary::Of(engine);
+  EXPECT_EQ(&TextureLibrary::Of(engine), &lib) << "one per engine";
+  EXPECT_EQ(lib.Add(Texture::Solid("SkinTexture_0", Color::red())), 0);
+  EXPECT_EQ(lib.Add(Texture::Solid("SkinTexture_1", Color::green())), 1);
+  auto replacement = Texture::Solid("SkinTexture_0", Color::blue());
+  EXPECT_EQ(lib.Add(replacement), 0) << "same name, same index";
+  EXPECT_EQ(lib.Get(0), replacement);
+  EXPECT_EQ(lib.Get("SkinTexture_1")->GetPixel(0, 0), Color::green());
+  EXPECT_EQ(lib.IndexOf("missing"), -1);
+  EXPECT_EQ(lib.Get(7), nullptr);
+  EXPECT_EQ(lib.Get(-1), nullptr);
+  EXPECT_EQ(lib.Add(nullptr), -1);
+  EXPECT_EQ(lib.count(), 2);
+}
+
+TEST_F(TextureLibraryTest, AMaterialDrawsItsOwnTextureElseTheLibrarysAtItsIndex) {
+  TextureLibrary& lib = TextureLibrary::Of(engine);
+  lib.Add(Texture::Solid("a", Color::red()));
+  auto b = Texture::Solid("b", Color::green());
+  lib.Add(b);
+  Material m;
+  EXPECT_EQ(m.ResolveMainTexture(&lib), nullptr);
+  m.mainTextureIndex = 1;
+  EXPECT_EQ(m.ResolveMainTexture(&lib), b);
+  EXPECT_EQ(m.ResolveMainTexture(nullptr), nullptr);
+  auto own = Texture::Solid("own", Color::white());
+  m.SetMainTexture(own);
+  EXPECT_EQ(m.ResolveMainTexture(&lib), own);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/storage/data_directory.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/sqlite_prefs_store.h"
+#include "services/ad_manager.h"
 
 namespace wk::app {
 
@@ -24,6 +25,7 @@ void GameSession::Boot() {
   Application::onQuitting = [] {
     if (PlayerPrefs::installed()) PlayerPrefs::Flush();
   };
+  Controller::adManagerInit = [] { AdManager::Init(); };
   Random::InitState(options_.seed);
   ReskinGameType variant = ReskinGameType::Amberfall;
   ParseReskinGameType(options_.variant, variant);
@@ -59,6 +61,8 @@ JsonObject GameSession::Report() {
   JsonObject o;
   GameController* gc = GameController::SharedController();
   o.Add("scene", engine_.scenes().activeSceneName());
+  o.Add("variant", options_.variant);
+  o.Add("mainCharacter", Controller::mainCharacter);
   o.Add("gameState", gc ? std::string(Constants::Name(gc->GameState())) : std::string("none"));
   o.Add("timeScale", static_cast<double>(engine_.time().timeScale));
   o.Add("frames", static_cast<long long>(frames_));

@@ -36,7 +36,14 @@ const OperationTable& GameController::Operations() const {
 
 void GameController::Awake() {
   Time::SetTimeScale(1.0f);
-  if (!sharedRef_) sharedRef_ = Ref<GameController>(this);
+  if (!sharedRef_) {
+    sharedRef_ = Ref<GameController>(this);
+    Controller::gameFlowHooks = GameFlowHooks{
+        nullptr,
+        [this](const std::string& text, float seconds) { ShowTipText(text, seconds); },
+        [this] { ShowGameWonAlert(); },
+    };
+  }
   if (joystick) {
     joystickTokens_ = {joystick->onDragStart.Add([this](Vector2 v) { OnJoystickDragStart(v); }),
                        joystick->onDrag.Add([this](Vector2 v) { OnJoystickDrag(v); }),
@@ -74,7 +81,10 @@ void GameController::OnDestroy() {
   joystickTokens_.clear();
   onInitPlayer.Clear();
   CancelInvoke();
-  if (sharedRef_.get() == this) sharedRef_.Reset();
+  if (sharedRef_.get() == this) {
+    sharedRef_.Reset();
+    Controller::gameFlowHooks.reset();
+  }
 }
 
 Routine GameController::LoadingRoutine() {

@@ -145,7 +145,8 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera) {
   lights.viewProj = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
   lights.shadows = shadowsAvailable_ ? ShadowPlan::For(sun) : ShadowPlan{};
 
-  std::vector<Light*> points;
+  std::vector<Light*>& points = pointLights_;
+  points.clear();
   for (Light* l : engine.FindObjectsOfType<Light>()) {
     if (l->type == LightType::kPoint && l->isActiveAndEnabled() && l->range > 0.0f) points.push_back(l);
   }
@@ -163,7 +164,10 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera) {
     lights.pointRange[i] = l->range;
   }
 
-  std::vector<MeshRenderer*> all, opaque, water;
+  std::vector<MeshRenderer*>&all = all_, &opaque = opaque_, &water = water_;
+  all.clear();
+  opaque.clear();
+  water.clear();
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
     const Mesh* m = r->mesh();
     if (!m || m->indices().empty() || !r->enabled() || !r->material()) continue;

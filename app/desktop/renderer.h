@@ -20,6 +20,7 @@
 namespace wk {
 class Engine;
 class Camera;
+class Light;
 class MeshRenderer;
 class TextureLibrary;
 }  // namespace wk
@@ -77,6 +78,8 @@ class Renderer {
   std::shared_ptr<Texture> white_, circle_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
   std::vector<float> particleVertices_;
+  std::vector<MeshRenderer*> all_, opaque_, water_;  // kept between frames to reuse their storage
+  std::vector<Light*> pointLights_;
   UiDrawHook* ui_ = nullptr;
   const TextureLibrary* textures_ = nullptr;  // the drawn engine's, during Draw
   RenderStats stats_;

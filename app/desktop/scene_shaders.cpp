@@ -98,8 +98,8 @@ void main() {
       light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
     }
     vec3 view = normalize(uCameraPos - vWorldPos);
-    float spec = pow(max(dot(n, normalize(toSun + view)), 0.0), uShading == 2 ? 96.0 : 24.0);
-    color = base.rgb * light + uSunColor * spec * uSmoothness * shadow;
+    float highlight = pow(max(dot(n, normalize(toSun + view)), 0.0), uShading == 2 ? 96.0 : 24.0);
+    color = base.rgb * light + uSunColor * highlight * uSmoothness * shadow;
   }
   float fog = clamp((length(uCameraPos - vWorldPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
   color = mix(color, uFogColor, fog);

@@ -32,9 +32,17 @@ bool RunWindowed(Engine& engine, const WindowedRunOptions& options, std::string*
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last) / frequency;
     last = now;
-    engine.Frame(options.fixedStep > 0.0 ? options.fixedStep : std::min(real, 0.1));
+    const double dt = options.fixedStep > 0.0 ? options.fixedStep : std::min(real, 0.1);
+    bool goOn = true;
+    if (options.frame) {
+      goOn = options.frame(dt);
+    } else {
+      engine.Frame(dt);
+      goOn = !engine.quitRequested();
+    }
 
     if (window->paused() && options.screenshotPath.empty()) {
+      if (!goOn) break;
       SDL_Delay(50);  // minimised or in the background: keep the game ticking, skip drawing
       continue;
     }
@@ -43,7 +51,7 @@ bool RunWindowed(Engine& engine, const WindowedRunOptions& options, std::string*
     const bool lastFrame = options.frames > 0 && frame + 1 == options.frames;
     if (lastFrame && !options.screenshotPath.empty() && !WriteWindowPng(options.screenshotPath, error)) return false;
     window->SwapBuffers();
-    if (engine.quitRequested()) break;
+    if (!goOn) break;
   }
   return true;
 }

@@ -17,6 +17,9 @@ struct WindowedRunOptions {
   double fixedStep = 0.0;      // seconds per frame; 0 follows the real clock (capped at 0.1 s)
   UiDrawHook* ui = nullptr;
   std::function<void(const FrameInput&)> onInput;  // pointer events and gamepad, before the frame
+  // Runs one game frame of `dt` seconds and says whether to go on; unset: engine.Frame(dt),
+  // going on until the engine is asked to quit.
+  std::function<bool(double dt)> frame;
 };
 
 // Returns false with `*error` set when the window, the renderer or the screenshot fails.

@@ -281,6 +281,19 @@ TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
   EXPECT_EQ(inputs, 3);
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
   std::filesystem::remove(path);
+  int frames = 0;
+  options.frame = [&](double dt) {
+    engine.Frame(dt);
+    return ++frames < 2;  // the game asks to stop during its second frame
+  };
+  options.screenshotPath.clear();
+  {
+    test::DriverStartup startup;
+    ok = desktop::RunWindowed(engine, options, &error);
+  }
+  EXPECT_TRUE(ok) << error;
+  EXPECT_EQ(frames, 2);
+  options.frame = nullptr;
   options.screenshotPath = "/no/such/folder/shot.png";
   {
     test::DriverStartup startup;

@@ -12,6 +12,8 @@
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "menus/reskin_editor.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -28,6 +30,13 @@ void BuildGamePlayScene(const ContentOptions& options) {
 
   GameObject* camera = GameObject::Create("Main Camera");
   camera->set_tag("MainCamera");
+  camera->AddComponent<Camera>();
+  camera->transform().SetPosition({0.0f, 12.0f, -30.0f});
+  camera->transform().SetEulerAngles({15.0f, 0.0f, 0.0f});
+  GameObject* sun = GameObject::Create("Sun");
+  Light* sunLight = sun->AddComponent<Light>();
+  sunLight->intensity = 1.1f;
+  sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   WireSoundManager(*sounds, Engine::Current().resources());
 
@@ -52,6 +61,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
   reskin->gameController = Ref<GameController>(gc);
+  gc->shadowsLight = Ref<Light>(sunLight);
 }
 
 }  // namespace wk::content

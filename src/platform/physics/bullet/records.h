@@ -76,6 +76,9 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;  // compound children, by collider id
+  // A body of one convex collider at its own frame uses that collider's shape itself: Bullet
+  // meets plain shapes faster than compounds.
+  bool direct = false;
   btVector3 centerOfMass{0, 0, 0};      // body frame origin in the object's unscaled frame
   FilterInfo filter;
   bool inWorld = false;

@@ -81,7 +81,9 @@ ColliderRecord* WorldImpl::Resolve(const btCollisionObject* object, int childInd
   const FilterInfo* f = InfoOf(object);
   if (!f) return nullptr;
   if (f->collider) return f->collider;
-  if (!f->body || childIndex < 0 || childIndex >= static_cast<int>(f->body->solids.size())) return nullptr;
+  if (!f->body) return nullptr;
+  if (f->body->direct) return f->body->solids.empty() ? nullptr : f->body->solids.front();
+  if (childIndex < 0 || childIndex >= static_cast<int>(f->body->solids.size())) return nullptr;
   return f->body->solids[static_cast<size_t>(childIndex)];
 }
 

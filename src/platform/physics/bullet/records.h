@@ -84,6 +84,9 @@ struct BodyRecord {
   bool inWorld = false;
   bool compoundDirty = true;
   bool kinematic = false;
+  float dampedDrag = -1.0f;  // the drags and substep Bullet's damping was last worked out for
+  float dampedAngularDrag = -1.0f;
+  float dampedStep = 0.0f;
   uint64_t builtRevision = ~0ull;
   uint64_t seenVersion = ~0ull;
   int depth = 0;

@@ -47,17 +47,17 @@ WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
 }
 
 WorldImpl::~WorldImpl() {
-  for (auto& [id, j] : joints) {
+  for (auto& j : joints) {
     if (j->constraint) world.removeConstraint(j->constraint.get());
     j->joint->record_ = nullptr;
     j->joint->world_ = nullptr;
   }
-  for (auto& [id, b] : bodies) {
+  for (auto& b : bodies) {
     if (b->inWorld) world.removeRigidBody(b->body.get());
     b->rb->record_ = nullptr;
     b->rb->world_ = nullptr;
   }
-  for (auto& [id, c] : colliders) {
+  for (auto& c : colliders) {
     if (c->object && c->object->getBroadphaseHandle()) world.removeCollisionObject(c->object.get());
     c->collider->record_ = nullptr;
     c->collider->world_ = nullptr;
@@ -88,8 +88,7 @@ ColliderRecord* WorldImpl::Resolve(const btCollisionObject* object, int childInd
 }
 
 ColliderRecord* WorldImpl::FindCollider(uint64_t id) const {
-  auto it = colliders.find(id);
-  return it == colliders.end() ? nullptr : it->second.get();
+  return colliders.Find(id);
 }
 
 }  // namespace wk::physics_detail

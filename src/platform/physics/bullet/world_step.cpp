@@ -49,7 +49,7 @@ void WorldImpl::Step(float dt) {
   WriteBack();
   FinishStep();
   contacts.Collect(*this);
-  contacts.Dispatch(*this);
+  contacts.Dispatch();
 }
 
 void WorldImpl::PrepareBodies(float h) {
@@ -73,7 +73,12 @@ void WorldImpl::PrepareBodies(float h) {
       b->stepStart = body.getInterpolationWorldTransform();
       b->stepTarget = body.getWorldTransform();
     } else {
-      body.setDamping(DampingFor(rb.drag_, h), DampingFor(rb.angularDrag_, h));
+      if (rb.drag_ != b->dampedDrag || rb.angularDrag_ != b->dampedAngularDrag || h != b->dampedStep) {
+        body.setDamping(DampingFor(rb.drag_, h), DampingFor(rb.angularDrag_, h));
+        b->dampedDrag = rb.drag_;
+        b->dampedAngularDrag = rb.angularDrag_;
+        b->dampedStep = h;
+      }
       if (!IsZero(rb.impulse_)) body.applyCentralImpulse(ToBt(rb.impulse_));
       if (!IsZero(rb.angularImpulse_)) body.applyTorqueImpulse(ToBt(rb.angularImpulse_));
       if (!IsZero(rb.angularVelocityChange_)) {

@@ -48,9 +48,9 @@ void WorldImpl::Sync() {
   const bool structure = structureDirty || matrixChanged;
   structureDirty = false;
   if (structure) RebuildBodyOrder();
-  for (auto& [id, rec] : colliders) SyncCollider(*rec, structure);
+  for (auto& rec : colliders) SyncCollider(*rec, structure);
   for (BodyRecord* b : bodyOrder) SyncBody(*b);
-  for (auto& [id, j] : joints) SyncJoint(*j);
+  for (auto& j : joints) SyncJoint(*j);
   matrixChanged = false;
 }
 
@@ -71,7 +71,7 @@ BodyRecord* WorldImpl::FindBody(const Collider& c) const {
 
 void WorldImpl::RebuildBodyOrder() {
   bodyOrder.clear();
-  for (auto& [id, b] : bodies) {
+  for (auto& b : bodies) {
     b->depth = DepthOf(b->rb->transform());
     bodyOrder.push_back(b.get());
   }
@@ -293,7 +293,7 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.seenVersion = t.version();
-  for (auto& [id, j] : joints) {
+  for (auto& j : joints) {
     if (j->a == &b || j->b == &b) j->stale = true;
   }
   PutBodyIn(b);

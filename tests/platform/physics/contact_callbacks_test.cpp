@@ -240,6 +240,21 @@ TEST_F(ContactTest, DestroyedObjectGetsNothingMoreAndLeavesNothingBehind) {
   (void)b;
 }
 
+TEST_F(ContactTest, TurningASolidIntoATriggerEndsTheContactQuietlyAndStartsAnOverlap) {
+  Ground();
+  GameObject* ball = Sphere("ball", {0, 0.5f, 0}, 0.5f, true);
+  auto* log = ball->AddComponent<ContactLog>();
+  Steps(10);
+  ASSERT_EQ(log->Count("EnterCollision:ground"), 1);
+  log->entries.clear();
+  ball->GetComponent<SphereCollider>()->set_isTrigger(true);
+  Steps(1);
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"EnterTrigger:ground"}));
+  Steps(60);
+  EXPECT_LT(ball->transform().position().y, -1.0f) << "a trigger body falls through the ground";
+  EXPECT_EQ(log->Count("ExitCollision:ground"), 0);
+}
+
 TEST_F(ContactTest, RemovingTheBodyLeavesTheColliderStatic) {
   Ground();
   GameObject* ball = Sphere("ball", {0, 0.5f, 0}, 0.5f, true);

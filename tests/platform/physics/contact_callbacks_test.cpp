@@ -255,6 +255,28 @@ TEST_F(ContactTest, TurningASolidIntoATriggerEndsTheContactQuietlyAndStartsAnOve
   EXPECT_EQ(log->Count("ExitCollision:ground"), 0);
 }
 
+// Tries to step the world from inside a contact callback.
+class Restepper : public Behaviour {
+ public:
+  bool refused = false;
+
+ protected:
+  void OnCollisionEnter(const Collision&) override {
+    try {
+      engine().GetSystem<PhysicsWorld>()->Step(0.02f);
+    } catch (const std::logic_error&) {
+      refused = true;
+    }
+  }
+};
+
+TEST_F(ContactTest, SteppingFromInsideACallbackIsRefused) {
+  Ground();
+  auto* r = Sphere("ball", {0, 0.5f, 0}, 0.5f, true)->AddComponent<Restepper>();
+  Steps(3);
+  EXPECT_TRUE(r->refused);
+}
+
 TEST_F(ContactTest, RemovingTheBodyLeavesTheColliderStatic) {
   Ground();
   GameObject* ball = Sphere("ball", {0, 0.5f, 0}, 0.5f, true);

@@ -121,12 +121,11 @@ void ContactTracker::CollectReceivers(const Side& side) {
 }
 
 void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other, bool selfIsA) {
+  // The receivers are gathered first: a callback may add components to the objects.
   CollectReceivers(self);
   if (receivers_.empty()) return;
-  // Callbacks may add components; the copy keeps the walk steady.
-  const std::vector<Behaviour*> targets = receivers_;
   if (e.trigger) {
-    for (Behaviour* b : targets) b->DispatchTrigger(e.phase, *other.collider);
+    for (Behaviour* b : receivers_) b->DispatchTrigger(e.phase, *other.collider);
     return;
   }
   Collision c;
@@ -144,7 +143,7 @@ void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other
     c.contacts.push_back({ToWk(p.position), ToWk(normal), p.separation, self.collider, other.collider});
   }
   c.impulse = ToWk(impulse);
-  for (Behaviour* b : targets) b->DispatchCollision(e.phase, c);
+  for (Behaviour* b : receivers_) b->DispatchCollision(e.phase, c);
 }
 
 }  // namespace wk::physics_detail

@@ -28,6 +28,7 @@ class ContactTracker {
   void Dispatch();
   // A collider left the world; while callbacks are being delivered, it gets no more of them.
   void NoteRemoved(uint64_t colliderId);
+  bool dispatching() const { return dispatching_; }
 
  private:
   struct PairKey {

@@ -1,5 +1,6 @@
 // One fixed step: pending forces in, equal substeps of Bullet, poses out, then contacts.
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/physics/bullet/convert.h"
 #include "platform/physics/bullet/world_impl.h"
@@ -36,6 +37,7 @@ void WriteTransform(const BodyRecord& b) {
 }  // namespace
 
 void WorldImpl::Step(float dt) {
+  if (contacts.dispatching()) throw std::logic_error("a physics step cannot run inside a contact callback");
   if (!(dt > 0) || !std::isfinite(dt)) return;
   Sync();
   const float h = dt / static_cast<float>(substeps);

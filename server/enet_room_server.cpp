@@ -43,8 +43,9 @@ bool EnetRoomServer::Open(std::string* error) {
     *error = "cannot bind " + options_.bind + ":" + std::to_string(options_.port);
     return false;
   }
-  // ENet refuses to reassemble anything larger than a valid packet.
-  host_->maximumPacketSize = net::kMaxPacketBytes;
+  // ENet refuses to reassemble anything far larger than a valid packet; what it lets through above
+  // the limit reaches the service, which answers it with an error.
+  host_->maximumPacketSize = 2 * net::kMaxPacketBytes;
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;

@@ -48,6 +48,17 @@ bool Behaviour::CallOperation(std::string_view name) {
   return true;
 }
 
+bool Behaviour::CallOperation(std::string_view name, const OperationArg& arg) {
+  if (IsDestroying()) return false;
+  // Without an argument the plain entry is the better match.
+  if (std::holds_alternative<std::monostate>(arg) && CallOperation(name)) return true;
+  if (const OperationTable::ArgCall* call = Operations().FindWithArg(name, arg)) {
+    (*call)(*this, arg);
+    return true;
+  }
+  return CallOperation(name);
+}
+
 RoutineId Behaviour::StartRoutine(std::string_view name, Routine routine) {
   if (IsDestroying() || !gameObject().activeInHierarchy()) return 0;
   return engine().routines().Start(this, name, std::move(routine));

@@ -34,6 +34,10 @@ class Behaviour : public Component {
   bool IsInvoking() const;
   // Calls a named operation now; returns false when the table lacks it.
   bool CallOperation(std::string_view name);
+  // Calls a named operation with an argument: an entry taking that kind of argument (or any
+  // argument) if there is one, else the plain entry of that name; false when neither exists.
+  // With no argument (monostate) the plain entry comes first.
+  bool CallOperation(std::string_view name, const OperationArg& arg);
 
   // Routines. Starting runs the routine up to its first wait. A routine cannot start while the
   // object is inactive (returns 0).

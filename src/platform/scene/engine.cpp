@@ -139,7 +139,9 @@ void Engine::Frame(double unscaledDt) {
   const double newTime = t.frameTime + scaledDt;
   t.frameDeltaTime = static_cast<float>(scaledDt);
 
-  for (auto& s : systems_) s->OnFrameBegin();
+  // Index loops: a component may add a system from inside a system's callback (the first
+  // animator or audio source created by a contact callback, say); it joins the running phase.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameBegin();
 
   if (scaledDt > 0.0) {
     while (t.fixedTime + t.fixedDeltaTime <= newTime + kTimeEpsilon) {
@@ -149,7 +151,7 @@ void Engine::Frame(double unscaledDt) {
       t.inFixedStep = true;
       ++t.fixedStepCount;
       ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-      for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
+      for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
       routines_.ResumeFixedStep();
       t.inFixedStep = false;
     }
@@ -163,11 +165,11 @@ void Engine::Frame(double unscaledDt) {
   ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });
   routines_.ResumeFrame();
   ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
-  for (auto& s : systems_) s->OnLateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
 
   ProcessDestroyQueue();
   if (scenes_.hasPendingLoad()) LoadPendingScene();
-  for (auto& s : systems_) s->OnEndOfFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
   input_.BeginFrame();
 }
 

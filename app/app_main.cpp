@@ -1,0 +1,45 @@
+#include "app_main.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "game_session.h"
+
+namespace wk::app {
+
+int AppMain(int argc, char** argv) {
+  Options options;
+  try {
+    options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "wildkin: %s\n", e.what());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  try {
+    GameSession session(options);
+    session.Boot();
+    if (options.headless) {
+      session.RunHeadless(options.seconds);
+    } else {
+      std::fprintf(stderr, "wildkin: no window front-end in this build yet; use --headless\n");
+      session.Shutdown();
+      return 1;
+    }
+    std::string report = options.reportJson ? session.Report().str() : std::string();
+    session.Shutdown();
+    if (options.reportJson) std::printf("%s\n", report.c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wildkin: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace wk::app

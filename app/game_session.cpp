@@ -1,0 +1,75 @@
+#include "game_session.h"
+
+#include "common/constants.h"
+#include "content/content.h"
+#include "gameflow/game_controller.h"
+#include "persistence/controller.h"
+#include "platform/math/random.h"
+#include "platform/services/application.h"
+#include "platform/storage/data_directory.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/sqlite_prefs_store.h"
+
+namespace wk::app {
+
+GameSession::GameSession(const Options& options) : options_(options) {}
+
+GameSession::~GameSession() { Shutdown(); }
+
+void GameSession::Boot() {
+  std::filesystem::path dir = ResolveDataDirectory(options_.dataDir);
+  prefs_ = std::make_unique<SqlitePrefsStore>(dir);
+  PlayerPrefs::Install(prefs_.get());
+  Application::SetPersistentDataPath(dir.string());
+  Application::onQuitting = [] {
+    if (PlayerPrefs::installed()) PlayerPrefs::Flush();
+  };
+  Random::InitState(options_.seed);
+  ReskinGameType variant = ReskinGameType::Amberfall;
+  ParseReskinGameType(options_.variant, variant);
+  content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
+  engine_.scenes().LoadScene(content::kFirstScene);
+  wallStart_ = std::chrono::steady_clock::now();
+}
+
+bool GameSession::Frame(double dt) {
+  engine_.Frame(dt);
+  ++frames_;
+  return !Application::quitRequested();
+}
+
+void GameSession::RunHeadless(double seconds) {
+  const long frames = static_cast<long>(seconds * 60.0 + 0.5);
+  for (long i = 0; i < frames; ++i) {
+    if (!Frame(1.0 / 60.0)) break;
+  }
+}
+
+void GameSession::Shutdown() {
+  if (!prefs_) return;
+  prefs_->Flush();
+  if (PlayerPrefs::installed()) PlayerPrefs::Install(nullptr);
+  Application::onQuitting = nullptr;
+  prefs_.reset();
+}
+
+JsonObject GameSession::Report() {
+  using Clock = std::chrono::steady_clock;
+  double wall = std::chrono::duration<double>(Clock::now() - wallStart_).count();
+  JsonObject o;
+  GameController* gc = GameController::SharedController();
+  o.Add("scene", engine_.scenes().activeSceneName());
+  o.Add("gameState", gc ? std::string(Constants::Name(gc->GameState())) : std::string("none"));
+  o.Add("timeScale", static_cast<double>(engine_.time().timeScale));
+  o.Add("frames", static_cast<long long>(frames_));
+  o.Add("simSeconds", frames_ / 60.0);
+  o.Add("wallSeconds", wall);
+  if (PlayerPrefs::installed()) {
+    o.Add("points", Controller::GetCurrency());
+    o.Add("totalPoints", Controller::GetTotalCurrency());
+    o.Add("level", Controller::GetLevel());
+  }
+  return o;
+}
+
+}  // namespace wk::app

@@ -1,0 +1,47 @@
+#pragma once
+// One run of the game: the engine, the preference store, the content, the first scene, and the
+// frame loop (headless here; the window loop lives in desktop/).
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "command_line.h"
+#include "platform/scene/engine.h"
+#include "run_report.h"
+
+namespace wk {
+class PrefsStore;
+}
+
+namespace wk::app {
+
+class GameSession {
+ public:
+  explicit GameSession(const Options& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Opens the preference store, registers the content and asks for the first scene.
+  void Boot();
+  // One frame of `dt` seconds; returns false once the game asked to quit.
+  bool Frame(double dt);
+  // Runs S × 60 frames of 1/60 s (whatever the time scale).
+  void RunHeadless(double seconds);
+  // Flushes preferences; safe to call more than once.
+  void Shutdown();
+
+  // Read before Shutdown: points and level come from the open preference store.
+  JsonObject Report();
+  Engine& engine() { return engine_; }
+  const Options& options() const { return options_; }
+
+ private:
+  Options options_;
+  Engine engine_;
+  std::unique_ptr<PrefsStore> prefs_;
+  long frames_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
+};
+
+}  // namespace wk::app

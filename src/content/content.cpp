@@ -1,0 +1,16 @@
+#include "content/content.h"
+
+#include "content/scenes/gameplay_scene.h"
+#include "content/scenes/start_scene.h"
+#include "platform/scene/engine.h"
+
+namespace wk::content {
+
+void RegisterContent(Engine& engine, const ContentOptions& options) {
+  engine.scenes().Register(kFirstScene, [] { BuildStartScene(); });
+  // The menu lives inside the gameplay scene; "MenuScene" starts the game afresh on it.
+  engine.scenes().Register(kMenuScene, [] { BuildStartScene(); });
+  engine.scenes().Register(kGamePlayScene, [options] { BuildGamePlayScene(options); });
+}
+
+}  // namespace wk::content

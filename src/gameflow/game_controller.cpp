@@ -1,0 +1,196 @@
+#include "gameflow/game_controller.h"
+
+#include "gameflow/ui_controller.h"
+#include "persistence/controller.h"
+#include "persistence/points_multiplayer_controller.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "platform/services/application.h"
+#include "platform/time/time_state.h"
+#include "platform/ui/joystick.h"
+
+namespace wk {
+
+GameController* GameController::SharedController() { return sharedRef_.get(); }
+
+const OperationTable& GameController::Operations() const {
+  static const OperationTable table = OperationTable::Of<GameController>({
+      {"HideMessageLabel", &GameController::HideMessageLabel},
+      {"ShowLowEnergyLabel", &GameController::ShowLowEnergyLabel},
+      {"HideLowEnergyLabel", &GameController::HideLowEnergyLabel},
+      {"RemoveHelpLabel", &GameController::RemoveHelpLabel},
+      {"PauseGameAfterDelay", &GameController::PauseGameAfterDelay},
+      {"SetBossAndClanController", &GameController::SetBossAndClanController},
+      {"ShowGameOverItemsAndAd", &GameController::ShowGameOverItemsAndAd},
+      {"ShowBattlesGameOverItems", &GameController::ShowBattlesGameOverItems},
+      {"ShowBattlesWonAfterDelay", &GameController::ShowBattlesWonAfterDelay},
+      {"ShowGameWon", &GameController::ShowGameWon},
+      {"GoBackToMainMenu", &GameController::GoBackToMainMenu},
+      {"AskForRespawn", &GameController::AskForRespawn},
+      {"ShowGameOverItems", &GameController::ShowGameOverItems},
+  });
+  return table;
+}
+
+// ---- Lifecycle -----------------------------------------------------------------------------------
+
+void GameController::Awake() {
+  Time::SetTimeScale(1.0f);
+  if (!sharedRef_) sharedRef_ = Ref<GameController>(this);
+  if (joystick) {
+    joystickTokens_ = {joystick->onDragStart.Add([this](Vector2 v) { OnJoystickDragStart(v); }),
+                       joystick->onDrag.Add([this](Vector2 v) { OnJoystickDrag(v); }),
+                       joystick->onDragEnd.Add([this](Vector2 v) { OnJoystickDragEnd(v); })};
+  }
+}
+
+void GameController::Start() {
+  engine().resources().UnloadUnusedAssets();
+  Controller::Init();
+  Controller::SetQuality(Controller::GetQuality());
+  isUsingControls = false;
+  helpLabelShowCount = 0;
+  achLabelShowCount = 0;
+  collectedCurrency = 0;
+  prevLevel = Controller::GetLevel();
+  if (uiController) uiController->UpdateGamePlayLevel();
+  UpdateData(0, Constants::kEnemyNone, Constants::kExtraNone);
+  state = Constants::kGameStateNotStarted;
+  StartRoutine("LoadingRoutine", LoadingRoutine());
+  StartRoutine("AutoStartRoutine", AutoStartRoutine());
+  Invoke("PauseGameAfterDelay", 0.5f);
+}
+
+void GameController::Update() {
+  if (Input::GetKeyDown(Key::kEscape)) Application::Quit();
+}
+
+void GameController::OnDestroy() {
+  if (joystick) {
+    joystick->onDragStart.Remove(joystickTokens_[0]);
+    joystick->onDrag.Remove(joystickTokens_[1]);
+    joystick->onDragEnd.Remove(joystickTokens_[2]);
+  }
+  joystickTokens_.clear();
+  onInitPlayer.Clear();
+  CancelInvoke();
+  if (sharedRef_.get() == this) sharedRef_.Reset();
+}
+
+Routine GameController::LoadingRoutine() {
+  co_await Wait(1.0);
+  StartRoutine("StartAfterDelay", StartAfterDelay());
+  if (miniMap) miniMap->SetActive(true);
+}
+
+Routine GameController::StartAfterDelay() {
+  co_await Wait(4.5);
+  state = Constants::kGameStateStarted;
+}
+
+Routine GameController::AutoStartRoutine() {
+  co_await NextFixedStep();
+  switch (restartType) {
+    case RestartType::kOffline:
+      Controller::isBattlesMode = false;
+      break;
+    case RestartType::kMoreGames:
+    case RestartType::kBattles:
+    case RestartType::kNone:
+      break;
+  }
+  restartType = RestartType::kNone;
+}
+
+void GameController::PauseGameAfterDelay() {
+  if (menuUI && menuUI->activeSelf()) SetState(Constants::kGameStatePaused, 0.0f);
+}
+
+void GameController::SetState(Constants::GameState s, float timeScale) {
+  state = s;
+  Time::SetTimeScale(timeScale);
+}
+
+// ---- Flow ----------------------------------------------------------------------------------------
+
+void GameController::PauseGame(bool isPaused) {
+  if (isPaused) {
+    SetState(Constants::kGameStatePaused, 0.0f);
+  } else {
+    SetState(Constants::kGameStateStarted, 1.0f);
+  }
+}
+
+void GameController::MenuPressed() {
+  if (menuUI) menuUI->SetActive(true);
+  if (gameUI) gameUI->SetActive(false);
+  SetState(Constants::kGameStatePaused, 0.0f);
+  if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
+}
+
+void GameController::MapPressed() {
+  if (Controller::gameModeType == GameModeType::kOffline) SetState(Constants::kGameStatePaused, 0.0f);
+  if (menuUI) menuUI->SetActive(true);
+  if (gameUI) gameUI->SetActive(false);
+  if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
+}
+
+void GameController::RestartPressed() {
+  Time::SetTimeScale(1.0f);
+  engine().resources().UnloadUnusedAssets();
+  engine().scenes().LoadScene(engine().scenes().activeSceneName());
+}
+
+void GameController::HomePressed() { LoadLevel("MenuScene"); }
+
+void GameController::LoadLevel(const std::string& name) {
+  engine().resources().UnloadUnusedAssets();
+  engine().scenes().LoadScene(name);
+}
+
+void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraType) {
+  int multiplier = PointsMultiplayerController::GetMultiplayer();
+  if (multiplier > 1) val *= multiplier;
+  collectedCurrency += val;
+  if (uiController) uiController->UpdateGameplayCurrencyText(collectedCurrency);
+  int level = Controller::GetLevel();
+  if (uiController) uiController->UpdateGamePlayLevel();
+  if (level > prevLevel) {
+    prevLevel = level;
+    ShowAchNotification("等级提升", 5);
+  }
+}
+
+void GameController::StopJoystickMovement() {
+  if (joystick) joystick->EndDrag();
+}
+
+void GameController::AdventuresPlayClicked() {
+  if (state != Constants::kGameStateStarted) {
+    state = Constants::kGameStateStarted;
+    return;
+  }
+  if (Controller::adventureNumber <= 11) ++Controller::adventureNumber;
+  RestartPressed();
+}
+
+// ---- Joystick ------------------------------------------------------------------------------------
+
+void GameController::OnJoystickDragStart(Vector2 v) {
+  if (state != Constants::kGameStateStarted) return;
+  onMove.Raise(Vector2::Scale(v, joystickMultiplier));
+  isUsingControls = true;
+}
+
+void GameController::OnJoystickDrag(Vector2 v) {
+  if (state != Constants::kGameStateStarted) return;
+  onMove.Raise(Vector2::Scale(v, joystickMultiplier));
+}
+
+void GameController::OnJoystickDragEnd(Vector2) {
+  if (state != Constants::kGameStateStarted) return;
+  onMove.Raise(Vector2::zero());
+  isUsingControls = false;
+}
+
+}  // namespace wk

@@ -1,0 +1,102 @@
+// GameController: how runs end (offline, battles, online) and how the player is placed.
+#include "common/text_format.h"
+#include "gameflow/game_controller.h"
+#include "gameflow/ui_controller.h"
+#include "persistence/controller.h"
+#include "platform/scene/engine.h"
+#include "platform/time/time_state.h"
+
+namespace wk {
+
+void GameController::SliderEmpty() {
+  if (isSliderEmptyCalled) return;
+  isSliderEmptyCalled = true;
+  if (Controller::gameModeType == GameModeType::kOnline) {
+    ShowOnlineGameLost();
+    return;
+  }
+  if (uiController) uiController->DisableGameQuitButton();
+  if (!Controller::isBattlesMode) {
+    Invoke("ShowGameOverItemsAndAd", 3.0f);
+    return;
+  }
+  ShowMessage("你被打败了！！", 3.0f);
+  Invoke("ShowBattlesGameOverItems", 3.0f);
+}
+
+void GameController::ShowGameOverItemsAndAd() { ShowGameOverItems(); }
+
+void GameController::ShowBattlesGameOverItems() { GoBackToMainMenu(); }
+
+void GameController::ShowGameOverItems() {
+  if (state == Constants::kGameStateEnded) return;
+  state = Constants::kGameStateEnded;
+  if (resetBossesRectTransform) {
+    bool allDefeated = Controller::AreAllBossesDefeated() && Controller::AreAllSuperBossesDefeated() &&
+                       Controller::AreAllEnemyClansDefeated();
+    resetBossesRectTransform->SetActive(allDefeated);
+  }
+  CancelLowEnergyCalls();
+  HideMessageLabel();
+  if (uiController) uiController->ShowGameOverItems();
+}
+
+void GameController::ShowBattlesGameWon() {
+  if (state == Constants::kGameStateEnded) return;
+  state = Constants::kGameStateEnded;
+  ShowMessage("你赢了!!\n" + FormatThousands(4000) + " 冒险点", 3.0f);
+  if (uiController) uiController->DisableGameQuitButton();
+  Invoke("ShowBattlesWonAfterDelay", 3.0f);
+}
+
+void GameController::ShowBattlesWonAfterDelay() {
+  CancelLowEnergyCalls();
+  HideMessageLabel();
+  GoBackToMainMenu();
+}
+
+void GameController::GoBackToMainMenu() { RestartPressed(); }
+
+void GameController::StartOnlineGame(bool showMessage) {
+  if (gameUI) gameUI->SetActive(true);
+  if (miniMap) miniMap->SetActive(true);
+  if (menuUI) menuUI->SetActive(false);
+  state = Constants::kGameStateStarted;
+  Time::SetTimeScale(1.0f);
+  if (magicItemsParent) magicItemsParent->SetActive(false);
+  (void)showMessage;
+}
+
+void GameController::ShowOnlineGameWon() {
+  if (isOnlineGameDecisionTaken) return;
+  isOnlineGameDecisionTaken = true;
+  if (uiController) uiController->DisableGameQuitButton();
+  Invoke("GoBackToMainMenu", 6.0f);
+}
+
+void GameController::ShowOnlineGameLost() {}
+
+void GameController::AskForRespawn() {}
+
+void GameController::OnlineRespawn() {
+  isSliderEmptyCalled = false;
+  isOnlineGameDecisionTaken = false;
+  StartOnlineGame(false);
+  if (uiController) uiController->EnableGameQuitButton();
+}
+
+void GameController::SetBossAndClanController() {}
+
+void GameController::InitializePlayer() {
+  if (magicItemsParent) magicItemsParent->SetActive(true);
+  Invoke("SetBossAndClanController", 0.4f);
+  ShowStartingMessage();
+}
+
+void GameController::InitializeItems(HxPlayer* newPlayer, bool isOnlineGame) {
+  (void)newPlayer;
+  onInitPlayer.Raise(isOnlineGame);
+  isGameStarted = true;
+}
+
+}  // namespace wk

@@ -1,0 +1,116 @@
+#include "gameflow/game_ui.h"
+
+#include <algorithm>
+
+#include "gameflow/game_controller.h"
+#include "gameflow/hx_slider.h"
+#include "gameflow/ui_messages_panel.h"
+#include "persistence/controller.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time_state.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace wk {
+
+void GameUI::ShowButton(const Ref<Button>& button, bool visible) {
+  if (button) button->gameObject().SetActive(visible);
+}
+
+void GameUI::WarnLow(const std::string& text) {
+  if (GameController* gc = GameController::SharedController()) gc->SliderLessThan20(text);
+}
+
+void GameUI::Init() {
+  if (messagesPanel) messagesPanel->Init();
+  for (const Ref<HxSlider>* bar : {&thirstSlider, &hungerSlider}) {
+    if (!*bar) continue;
+    (*bar)->Init(1.0f);
+    (*bar)->DecrementSliderValue(kWaterAndHungerStart);
+  }
+  auto onEmpty = [] {
+    if (GameController* gc = GameController::SharedController()) gc->SliderEmpty();
+  };
+  auto listen = [this](const Ref<HxSlider>& bar, Event<> HxSlider::*event, std::function<void()> fn) {
+    if (bar) listeners_.push_back({bar, event, ((*bar).*event).Add(std::move(fn))});
+  };
+  listen(healthSlider, &HxSlider::SliderEmpty, onEmpty);
+  listen(healthSlider, &HxSlider::SliderLessThan20, [this] { WarnLow("能量不足，\n立即狩猎！"); });
+  listen(thirstSlider, &HxSlider::SliderEmpty, onEmpty);
+  listen(thirstSlider, &HxSlider::SliderLessThan30, [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越渴了！"); });
+  listen(hungerSlider, &HxSlider::SliderEmpty, onEmpty);
+  listen(hungerSlider, &HxSlider::SliderLessThan30, [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越饿了！"); });
+  for (const Ref<Button>* b : {&drinkButton, &eatButton, &dropButton, &pickUpButton, &callButton}) ShowButton(*b, false);
+  if (chatPanel) chatPanel->SetActive(false);
+}
+
+void GameUI::OnDestroy() {
+  for (auto& l : listeners_) {
+    if (l.bar) ((*l.bar).*l.event).Remove(l.token);
+  }
+  listeners_.clear();
+}
+
+void GameUI::Update() {
+  const float dt = Time::deltaTime();
+  if (canDecreaseMeters && hungerSlider) hungerSlider->DecrementSliderValue(dt * kHungerDrainPerSecond);
+  if (staminaSlider && staminaSlider->fillAmount() < 1.0f) {
+    staminaSlider->set_fillAmount(staminaSlider->fillAmount() + dt * kStaminaRecoveryPerSecond);
+  }
+}
+
+void GameUI::InitializeHealth(int health) {
+  if (healthSlider) healthSlider->Init(static_cast<float>(health));
+}
+
+bool GameUI::ReduceHealth(int decValue) {
+  return healthSlider && healthSlider->DecrementSliderValue(static_cast<float>(decValue));
+}
+
+void GameUI::HealPlayerHealth(float healVal) {
+  if (healthSlider) healthSlider->IncrementCurrentHealth(healVal);
+}
+
+void GameUI::RefillHealth() {
+  if (healthSlider) healthSlider->Refill();
+}
+void GameUI::RefillWater() {
+  if (thirstSlider) thirstSlider->Refill();
+}
+void GameUI::RefillHunger() {
+  if (hungerSlider) hungerSlider->Refill();
+}
+void GameUI::RefillStamina() {
+  if (staminaSlider) staminaSlider->set_fillAmount(1.0f);
+}
+
+void GameUI::DepleteHunger() {
+  if (hungerSlider) hungerSlider->DecrementSliderValue(hungerSlider->CurrentValue() * 0.5f);
+}
+
+bool GameUI::DepleteStaminaBar() {
+  if (!staminaSlider) return false;
+  staminaSlider->set_fillAmount(staminaSlider->fillAmount() - Time::deltaTime() * kStaminaDrainPerSecond);
+  return staminaSlider->fillAmount() > 0.0f;
+}
+
+void GameUI::UpdateGamePlayLevel() {
+  std::string level = std::to_string(Controller::GetLevel());
+  for (auto& t : levelTexts) {
+    if (t) t->set_text(level);
+  }
+}
+
+void GameUI::UpdateGameplayCurrencyText(int collected) {
+  const int total = Controller::GetTotalCurrency();
+  const int next = Controller::GetNextLevelValue();
+  const int current = Controller::GetCurrentLevelValue();
+  if (currencyText) currencyText->set_text(std::to_string(total) + "/" + std::to_string(next));
+  if (levelProgressSlider && next != current) {
+    levelProgressSlider->set_fillAmount(static_cast<float>(total - current) / static_cast<float>(next - current));
+  }
+  if (pointsCollectedUI) pointsCollectedUI->set_text("冒险点: " + std::to_string(collected));
+}
+
+}  // namespace wk

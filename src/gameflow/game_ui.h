@@ -1,0 +1,88 @@
+#pragma once
+// GameUI: the HUD panel. It owns the four vital bars, the points and level texts and the HUD
+// buttons, and drives the bars every frame while it is active: hunger drains, stamina recovers.
+#include <string>
+#include <vector>
+
+#include "gameflow/hx_slider.h"
+#include "platform/scene/behaviour.h"
+
+namespace wk {
+
+class Button;
+class Image;
+class Text;
+class UIMessagesPanel;
+
+class GameUI : public Behaviour {
+ public:
+  static constexpr float kHungerDrainPerSecond = 0.002f;
+  static constexpr float kStaminaRecoveryPerSecond = 0.05f;
+  static constexpr float kStaminaDrainPerSecond = 0.1f;
+  static constexpr float kWaterAndHungerStart = 0.2f;  // taken off a full bar at start
+
+  // Bars.
+  Ref<HxSlider> healthSlider;
+  Ref<HxSlider> thirstSlider;
+  Ref<HxSlider> hungerSlider;
+  Ref<Image> staminaSlider;
+  Ref<Image> eatProgressBar;
+  Ref<Image> levelProgressSlider;
+  bool canDecreaseMeters = true;
+
+  // Texts.
+  std::vector<Ref<Text>> levelTexts;
+  Ref<Text> currencyText;
+  Ref<Text> pointsCollectedUI;
+  Ref<Text> scoreText;
+  Ref<Text> leaderboardText;
+  Ref<Text> timeText;
+
+  // Buttons and panels.
+  Ref<Button> gameQuitButton;
+  Ref<Button> drinkButton;
+  Ref<Button> eatButton;
+  Ref<Button> pickUpButton;
+  Ref<Button> dropButton;
+  Ref<Button> callButton;
+  Ref<Button> chatButton;
+  Ref<GameObject> chatPanel;
+  Ref<UIMessagesPanel> messagesPanel;
+
+  // Scene start: empty messages, water and hunger at 80 %, listeners on the bars, action buttons hidden.
+  void Init();
+
+  void InitializeHealth(int health);
+  bool ReduceHealth(int decValue);
+  void HealPlayerHealth(float healVal);
+  void RefillHealth();
+  void RefillWater();
+  void RefillHunger();
+  void RefillStamina();
+  void DepleteHunger();
+  // Drains one step of double run; true while stamina is left.
+  bool DepleteStaminaBar();
+
+  void UpdateGamePlayLevel();
+  void UpdateGameplayCurrencyText(int collected);
+  void EnableGameQuitButton() { ShowButton(gameQuitButton, true); }
+  void DisableGameQuitButton() { ShowButton(gameQuitButton, false); }
+  void EnableCallButton() { ShowButton(callButton, true); }
+  void DisableCallButton() { ShowButton(callButton, false); }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static void ShowButton(const Ref<Button>& button, bool visible);
+  void WarnLow(const std::string& text);
+  struct BarListener {
+    Ref<HxSlider> bar;
+    Event<> HxSlider::*event;
+    EventToken token;
+  };
+  std::vector<BarListener> listeners_;
+};
+
+}  // namespace wk

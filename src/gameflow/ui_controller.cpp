@@ -1,0 +1,111 @@
+#include "gameflow/ui_controller.h"
+
+#include "gameflow/game_ui.h"
+#include "gameflow/ui_messages_panel.h"
+#include "persistence/controller.h"
+#include "platform/scene/game_object.h"
+
+namespace wk {
+
+void UIController::Awake() { Controller::Init(); }
+
+void UIController::Start() {
+  if (gameUI) gameUI->Init();
+}
+
+void UIController::InitializeHealth(int health) {
+  if (gameUI) gameUI->InitializeHealth(health);
+}
+bool UIController::ReduceHealth(int decValue) { return gameUI && gameUI->ReduceHealth(decValue); }
+void UIController::HealPlayerHealth(float healVal) {
+  if (gameUI) gameUI->HealPlayerHealth(healVal);
+}
+void UIController::RefillHealth() {
+  if (gameUI) gameUI->RefillHealth();
+}
+void UIController::RefillWater() {
+  if (gameUI) gameUI->RefillWater();
+}
+void UIController::RefillHunger() {
+  if (gameUI) gameUI->RefillHunger();
+}
+void UIController::RefillStamina() {
+  if (gameUI) gameUI->RefillStamina();
+}
+void UIController::DepleteHunger() {
+  if (gameUI) gameUI->DepleteHunger();
+}
+bool UIController::DepleteStaminaBar() { return gameUI && gameUI->DepleteStaminaBar(); }
+void UIController::UpdateGamePlayLevel() {
+  if (gameUI) gameUI->UpdateGamePlayLevel();
+}
+void UIController::UpdateGameplayCurrencyText(int collected) {
+  if (gameUI) gameUI->UpdateGameplayCurrencyText(collected);
+}
+void UIController::EnableGameQuitButton() {
+  if (gameUI) gameUI->EnableGameQuitButton();
+}
+void UIController::DisableGameQuitButton() {
+  if (gameUI) gameUI->DisableGameQuitButton();
+}
+void UIController::EnableCallButton() {
+  if (gameUI) gameUI->EnableCallButton();
+}
+void UIController::DisableCallButton() {
+  if (gameUI) gameUI->DisableCallButton();
+}
+void UIController::EnableGameUI() {
+  if (gameUI) gameUI->gameObject().SetActive(true);
+  if (mapUIObj) mapUIObj->SetActive(true);
+}
+void UIController::DisableGameUI() {
+  if (gameUI) gameUI->gameObject().SetActive(false);
+  if (mapUIObj) mapUIObj->SetActive(false);
+}
+void UIController::EnableMenuUI() {
+  if (menuRoot) menuRoot->SetActive(true);
+}
+void UIController::DisableMenuUI() {
+  if (menuRoot) menuRoot->SetActive(false);
+}
+void UIController::ShowGameOverItems() {
+  DisableGameUI();
+  EnableMenuUI();
+  if (gameOverPage) gameOverPage->SetActive(true);
+}
+
+void UIController::SetMessageText(const std::string& text) {
+  if (messagesPanel) messagesPanel->SetMessageText(text);
+}
+void UIController::ShowMessageText() {
+  if (messagesPanel) messagesPanel->ShowMessageText();
+}
+void UIController::HideMessageText() {
+  if (messagesPanel) messagesPanel->HideMessageText();
+}
+void UIController::SetHelpText(const std::string& text) {
+  if (messagesPanel) messagesPanel->SetHelpText(text);
+}
+void UIController::ShowHelpText() {
+  if (messagesPanel) messagesPanel->ShowHelpText();
+}
+void UIController::HideHelpText() {
+  if (messagesPanel) messagesPanel->HideHelpText();
+}
+void UIController::SetAdText(const std::string& text) {
+  if (messagesPanel) messagesPanel->SetAdText(text);
+}
+void UIController::ShowAdText() {
+  if (messagesPanel) messagesPanel->ShowAdText();
+}
+void UIController::HideAdText() {
+  if (messagesPanel) messagesPanel->HideAdText();
+}
+void UIController::ShowInstructionsText(const std::string& text) {
+  if (messagesPanel) messagesPanel->ShowInstructionsText(text);
+}
+void UIController::HideInstructionsText() {
+  if (messagesPanel) messagesPanel->HideInstructionsText();
+}
+
+}  // namespace wk

@@ -1,0 +1,60 @@
+// The game executable's session: boot, headless frames, report, and progress kept across runs.
+#include "game_session.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/controller.h"
+#include "support/progression_fixture.h"
+#include "support/temp_dir.h"
+
+namespace wk::app {
+namespace {
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ResetProgressionRunTimeState(); }
+  void TearDown() override { test::ResetProgressionRunTimeState(); }
+  Options HeadlessIn(const test::ScopedTempDir& dir) {
+    Options o;
+    o.headless = true;
+    o.dataDir = dir.path().string();
+    return o;
+  }
+  test::ScopedTempDir dir;
+};
+
+TEST_F(GameSessionTest, BootsIntoTheGameplaySceneAndPausesBehindTheMenu) {
+  GameSession session(HeadlessIn(dir));
+  session.Boot();
+  session.RunHeadless(2.0);
+  std::string report = session.Report().str();
+  for (const char* field : {"\"scene\":\"GamePlayScene\"", "\"gameState\":\"kGameStatePaused\"", "\"timeScale\":0",
+                            "\"frames\":120", "\"simSeconds\":2", "\"points\":0", "\"totalPoints\":0", "\"level\":0",
+                            "\"wallSeconds\":"}) {
+    EXPECT_NE(report.find(field), std::string::npos) << field << " in " << report;
+  }
+}
+
+TEST_F(GameSessionTest, PointsLevelAndStatsSurviveARestartOfTheProcess) {
+  {
+    GameSession first(HeadlessIn(dir));
+    first.Boot();
+    first.RunHeadless(0.5);
+    Controller::UpdateCurrency(2500);
+    Controller::UpdateCurrency(-100);
+    Controller::UpdateStrength();
+  }
+  test::ResetProgressionRunTimeState();  // a new process: nothing in memory
+  GameSession second(HeadlessIn(dir));
+  second.Boot();
+  second.RunHeadless(0.5);
+  EXPECT_EQ(Controller::GetCurrency(), 2400);
+  EXPECT_EQ(Controller::GetTotalCurrency(), 2500);
+  EXPECT_EQ(Controller::GetLevel(), 2);
+  EXPECT_EQ(Controller::GetStrength(), 720);
+  EXPECT_EQ(Controller::GetStrengthUpgradePrice(), 200);
+  EXPECT_NE(second.Report().str().find("\"level\":2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wk::app

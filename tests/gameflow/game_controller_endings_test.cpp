@@ -1,0 +1,101 @@
+// How runs end: the game-over screen offline, battles endings, online wins.
+#include "persistence/controller.h"
+#include "support/gameplay_fixture.h"
+
+namespace wk {
+namespace {
+
+class GameControllerEndingsTest : public test::GamePlayFixture {
+ protected:
+  void SetUp() override {
+    menu->SetActive(false);
+    gc->PauseGame(false);
+    Frames(1);
+  }
+  void DefeatEverything() {
+    for (int b = 1; b < Constants::kEnemyBossTypeCount; ++b) {
+      Controller::KillBoss(static_cast<Constants::EnemyBossType>(b));
+      Controller::KillSuperBoss(static_cast<Constants::EnemyBossType>(b));
+    }
+    for (int c = 1; c <= 4; ++c) Controller::KillEnemyClan(c);
+  }
+};
+
+TEST_F(GameControllerEndingsTest, DyingOfflineOpensTheGameOverScreenThreeSecondsLater) {
+  gc->SliderEmpty();
+  Seconds(2.9);
+  EXPECT_FALSE(gameOverPage->activeInHierarchy());
+  Seconds(0.2);
+  EXPECT_TRUE(gameOverPage->activeInHierarchy());
+  EXPECT_EQ(gc->GameState(), Constants::kGameStateEnded);
+  EXPECT_FALSE(resetBossesButton->activeSelf()) << "not every boss is defeated";
+  EXPECT_FALSE(hud->gameQuitButton->gameObject().activeSelf());
+}
+
+TEST_F(GameControllerEndingsTest, ResetBossesButtonOnlyWhenEveryBossSuperBossAndClanIsDefeated) {
+  DefeatEverything();
+  gc->ShowGameOverItems();
+  EXPECT_TRUE(resetBossesButton->activeSelf());
+}
+
+TEST_F(GameControllerEndingsTest, ASecondEmptyBarAndASecondGameOverAreIgnored) {
+  gc->SliderEmpty();
+  gc->SliderEmpty();
+  Seconds(3.1);
+  EXPECT_EQ(engine.timedCalls().size(), 0u);
+  gameOverPage->SetActive(false);
+  gc->ShowGameOverItems();
+  EXPECT_FALSE(gameOverPage->activeSelf()) << "already ended";
+}
+
+TEST_F(GameControllerEndingsTest, InBattlesDefeatShowsItsTextAndReturnsToTheMenuThreeSecondsLater) {
+  Controller::isBattlesMode = true;
+  gc->SliderEmpty();
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "你被打败了！！");
+  Seconds(2.9);
+  EXPECT_FALSE(engine.scenes().hasPendingLoad());
+  Seconds(0.2);
+  EXPECT_EQ(engine.scenes().loadCount(), 2) << "the scene reloads";
+  EXPECT_EQ(GameController::restartType, RestartType::kNone) << "so it opens on the menu";
+}
+
+TEST_F(GameControllerEndingsTest, BattleWonShowsThePointsWithASeparatorAndGoesBackToTheMenu) {
+  gc->ShowBattlesGameWon();
+  EXPECT_EQ(gc->GameState(), Constants::kGameStateEnded);
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "你赢了!!\n4,000 冒险点");
+  Seconds(3.1);
+  EXPECT_EQ(engine.scenes().loadCount(), 2);
+}
+
+TEST_F(GameControllerEndingsTest, OnlineWinIsAnnouncedOnceAndReturnsAfterSixSeconds) {
+  Controller::gameModeType = GameModeType::kOnline;
+  gc->ShowOnlineGameWon();
+  gc->ShowOnlineGameWon();
+  Seconds(5.9);
+  EXPECT_EQ(engine.scenes().loadCount(), 1);
+  Seconds(0.2);
+  EXPECT_EQ(engine.scenes().loadCount(), 2);
+}
+
+TEST_F(GameControllerEndingsTest, OnlineDeathOffersNoGameOverScreen) {
+  Controller::gameModeType = GameModeType::kOnline;
+  gc->SliderEmpty();
+  Seconds(4);
+  EXPECT_FALSE(gameOverPage->activeInHierarchy());
+  EXPECT_NE(gc->GameState(), Constants::kGameStateEnded);
+}
+
+TEST_F(GameControllerEndingsTest, OnlineStartShowsTheHudAndHidesTheMenu) {
+  menu->SetActive(true);
+  gc->PauseGame(true);
+  gc->StartOnlineGame(false);
+  EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
+  EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
+  EXPECT_TRUE(hud->gameObject().activeSelf());
+  EXPECT_FALSE(menu->activeSelf());
+}
+
+}  // namespace
+}  // namespace wk

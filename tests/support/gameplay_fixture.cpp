@@ -1,0 +1,63 @@
+#include "support/gameplay_fixture.h"
+
+#include "content/ui/hud_builder.h"
+#include "content/ui/ui_builder.h"
+#include "platform/services/application.h"
+#include "platform/ui/canvas.h"
+
+namespace wk::test {
+
+GamePlayFixture::GamePlayFixture() {
+  GameController::restartType = RestartType::kNone;
+  Application::ResetQuitRequest();
+  // Built as the active scene so a restart reloads it; a reload rebuilds and re-points the fields.
+  engine.scenes().Register(kScene, [this] { Build(); });
+  engine.scenes().LoadScene(kScene);
+  engine.Frame(0.0);  // loads the scene at the end of the frame
+  engine.Frame(0.0);  // every Start runs
+}
+
+void GamePlayFixture::Build() {
+  {
+    GameObject* canvas = engine.CreateGameObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    content::HudParts parts = content::BuildHud(canvas->transform());
+    hud = parts.gameUI;
+    messages = parts.messages;
+    joystick = parts.joystick;
+    menu = &content::FullPanel("MenuUI", &canvas->transform());
+    gameOverPage = &content::FullPanel("GameOverPage", &menu->transform());
+    gameOverPage->SetActive(false);
+    resetBossesButton = &content::FullPanel("ResetBosses", &gameOverPage->transform());
+    resetBossesButton->SetActive(false);
+    ui = engine.CreateGameObject("UIController")->AddComponent<UIController>();
+    ui->gameUI = Ref<GameUI>(hud);
+    ui->messagesPanel = Ref<UIMessagesPanel>(messages);
+    ui->menuRoot = Ref<GameObject>(menu);
+    ui->gameOverPage = Ref<GameObject>(gameOverPage);
+    gc = engine.CreateGameObject("GameController")->AddComponent<GameController>();
+    gc->uiController = Ref<UIController>(ui);
+    gc->joystick = Ref<Joystick>(joystick);
+    gc->menuUI = Ref<GameObject>(menu);
+    gc->gameUI = Ref<GameObject>(&hud->gameObject());
+    gc->resetBossesRectTransform = Ref<GameObject>(resetBossesButton);
+  }
+}
+
+GamePlayFixture::~GamePlayFixture() { Application::ResetQuitRequest(); }
+
+void GamePlayFixture::Frames(int n) {
+  for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60.0);
+}
+
+void GamePlayFixture::Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+bool GamePlayFixture::MessageShown() const { return messages->messageText->gameObject().activeSelf(); }
+
+std::string GamePlayFixture::VisibleMessage() const { return MessageShown() ? messages->messageText->text() : ""; }
+
+std::string GamePlayFixture::VisibleHelp() const {
+  return messages->helpText->gameObject().activeSelf() ? messages->helpText->text() : "";
+}
+
+}  // namespace wk::test

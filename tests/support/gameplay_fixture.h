@@ -1,0 +1,46 @@
+#pragma once
+// A small gameplay scene for game-flow tests: the real HUD and message panel, a menu root, the
+// HUD facade and the game flow controller, on a fresh engine and a fresh installation. Frames
+// are fixed 1/60 s steps.
+#include <string>
+
+#include "gameflow/game_controller.h"
+#include "gameflow/game_ui.h"
+#include "gameflow/ui_controller.h"
+#include "gameflow/ui_messages_panel.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/text.h"
+#include "support/progression_fixture.h"
+
+namespace wk::test {
+
+class GamePlayFixture : public ProgressionTest {
+ protected:
+  static constexpr const char* kScene = "GamePlayScene";
+  GamePlayFixture();
+  ~GamePlayFixture() override;
+  void Build();
+
+  void Frames(int n);
+  void Seconds(double s);
+
+  // What the player sees on the message label: its text while shown, else "".
+  std::string VisibleMessage() const;
+  bool MessageShown() const;
+  std::string VisibleHelp() const;
+
+  Engine engine;
+  GameController* gc = nullptr;
+  UIController* ui = nullptr;
+  GameUI* hud = nullptr;
+  UIMessagesPanel* messages = nullptr;
+  Joystick* joystick = nullptr;
+  GameObject* menu = nullptr;
+  GameObject* gameOverPage = nullptr;
+  GameObject* resetBossesButton = nullptr;
+};
+
+}  // namespace wk::test

@@ -74,6 +74,14 @@ void EnetRoomServer::HandleEvents(int timeoutMs, double now) {
         enet_peer_ping_interval(ev.peer, t.pingIntervalMs);
         peers_[id] = ev.peer;
         service_.OnConnect(id, now);
+        // Packets that came in the same datagram as the handshake's last acknowledgement are
+        // queued on the peer but never dispatched as events of their own: collect them here, or
+        // a client's hello could wait until it sends something else.
+        enet_uint8 channel = 0;
+        while (ENetPacket* early = enet_peer_receive(ev.peer, &channel)) {
+          service_.OnPacket(id, std::span<const uint8_t>(early->data, early->dataLength), now);
+          enet_packet_destroy(early);
+        }
         break;
       }
       case ENET_EVENT_TYPE_RECEIVE: {

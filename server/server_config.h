@@ -19,7 +19,7 @@ struct ServerConfig {
   RateLimits rate;
   size_t maxLiveObjectsPerRoom = 2048;
   size_t maxBufferedCallsPerRoom = 1024;
-  double helloTimeoutSeconds = 5;     // a peer that never introduces itself is dropped
+  double helloTimeoutSeconds = 20;    // a peer that never introduces itself is dropped
   double errorRepliesPerSecond = 10;  // error replies and log lines per client
   double errorBurst = 20;
 };

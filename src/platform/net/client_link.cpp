@@ -112,10 +112,17 @@ void ClientLink::Run(LinkSettings settings) {
     int r = enet_host_service(host, &ev, 1);
     while (r > 0 && !ended) {
       switch (ev.type) {
-        case ENET_EVENT_TYPE_CONNECT:
+        case ENET_EVENT_TYPE_CONNECT: {
           connected = true;
           Push({LinkEvent::Kind::kConnected, NetError::kNone, {}});
+          // Packets that arrived with the handshake are not dispatched as events of their own.
+          enet_uint8 channel = 0;
+          while (ENetPacket* early = enet_peer_receive(peer, &channel)) {
+            Push({LinkEvent::Kind::kPacket, NetError::kNone, Bytes(early->data, early->data + early->dataLength)});
+            enet_packet_destroy(early);
+          }
           break;
+        }
         case ENET_EVENT_TYPE_RECEIVE:
           Push({LinkEvent::Kind::kPacket, NetError::kNone, Bytes(ev.packet->data, ev.packet->data + ev.packet->dataLength)});
           enet_packet_destroy(ev.packet);

@@ -70,6 +70,10 @@ void RoomService::OnDisconnect(PeerId peer, double /*now*/) {
 }
 
 void RoomService::Tick(double now) {
+  // A few checks a second are plenty for a timeout of seconds; scanning every session on every
+  // turn of the loop would cost more than the traffic.
+  if (now < nextSilenceCheck_) return;
+  nextSilenceCheck_ = now + 0.25;
   std::vector<PeerId> silent;
   for (const auto& [peer, s] : sessions_) {
     if (!s.greeted && now - s.connectedAt > config_.helloTimeoutSeconds) silent.push_back(peer);

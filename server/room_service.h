@@ -66,6 +66,7 @@ class RoomService {
   uint32_t nextRoomSerial_ = 1;
   uint64_t nextUser_ = 1;
   uint64_t userSalt_;
+  double nextSilenceCheck_ = 0;
   net::ClientMessage decoded_;
 };
 

@@ -287,7 +287,7 @@ class LoadShard {
     while (phase_.load() != Phase::kStop) {
       Phase phase = phase_.load();
       // Clients arrive over a moment rather than in one burst, as players do.
-      for (int k = 0; k < 4 && nextConnect < peers_.size(); ++k, ++nextConnect) {
+      for (int k = 0; k < 1 && nextConnect < peers_.size(); ++k, ++nextConnect) {
         LoadPeer& p = peers_[nextConnect];
         p.peer = enet_host_connect(host_, &address_, net::kChannelCount, 0);
         p.peer->data = &p;

@@ -9,8 +9,8 @@ namespace wk::rooms {
 struct RateLimits {
   double packetsPerSecond = 240;
   double packetBurst = 480;
-  double bytesPerSecond = 96 * 1024;
-  double byteBurst = 384 * 1024;
+  double bytesPerSecond = 192 * 1024;  // a master streaming a few hundred enemies fits
+  double byteBurst = 512 * 1024;
 };
 
 struct ServerConfig {

@@ -106,12 +106,12 @@ void ViewTraffic::Call(Session& s, Room& room, const net::CallMsg& m, double now
   LiveView* v = room.FindView(m.viewId);
   if (!v) return reject(NetError::kUnknownView, "call " + m.name + " on unknown " + ViewText(m.viewId));
   const net::Contract& contract = room.contract();
-  const net::CallSpec* spec = contract.FindCall(v->kind, m.name);
-  if (!spec) return reject(NetError::kUnknownCall, m.name + " is not a call of " + contract.kind(v->kind).name);
-  if (m.delivery != spec->delivery) {
-    return reject(NetError::kWrongDelivery, m.name + " is sent to " + std::string(net::DeliveryName(spec->delivery)));
+  const net::CallEntry* entry = contract.FindCall(v->kind, m.name);
+  if (!entry) return reject(NetError::kUnknownCall, m.name + " is not a call of " + contract.kind(v->kind).name);
+  if (m.delivery != entry->delivery) {
+    return reject(NetError::kWrongDelivery, m.name + " is sent to " + std::string(net::DeliveryName(entry->delivery)));
   }
-  switch (spec->sender) {
+  switch (entry->sender) {
     case net::SenderRule::kViewOwner:
       if (room.EffectiveOwner(*v) != s.actor) return reject(NetError::kNotAllowed, m.name + ": sender is not the owner");
       break;
@@ -121,7 +121,7 @@ void ViewTraffic::Call(Session& s, Room& room, const net::CallMsg& m, double now
     case net::SenderRule::kAnyMember: break;
   }
   std::string why;
-  if (NetError e = contract.CheckArgs(*spec, m.args, &why); e != NetError::kNone) return reject(e, why);
+  if (NetError e = contract.CheckArgs(*entry, m.args, &why); e != NetError::kNone) return reject(e, why);
   const Member* target = nullptr;
   if (m.delivery == net::Delivery::kOnePlayer) {
     target = room.FindMember(m.targetActor);

@@ -7,7 +7,7 @@
 namespace wk {
 namespace {
 
-using net::CallSpec;
+using net::CallEntry;
 using net::Delivery;
 using net::ObjectScope;
 using net::SenderRule;

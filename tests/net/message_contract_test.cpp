@@ -57,7 +57,7 @@ TEST(MessageContract, PlayerCreationDataMustCarryTheSendersOwnUserId) {
 
 TEST(MessageContract, CallArgumentsAreCheckedByCountTypeAndFiniteness) {
   const net::Contract& c = MessageContract();
-  const net::CallSpec* update = c.FindCall(kPlayerCharacterViewKind, "UpdateMyState");
+  const net::CallEntry* update = c.FindCall(kPlayerCharacterViewKind, "UpdateMyState");
   ASSERT_NE(update, nullptr);
   struct Case {
     const char* what;

@@ -47,7 +47,6 @@ class ClientLink {
   // Stops at once without a goodbye; the server notices only by its peer timeout.
   void Abandon();
   void TakeEvents(std::vector<LinkEvent>& out);
-  bool running() const { return thread_.joinable() && !finished_.load(); }
 
  private:
   struct Outgoing {

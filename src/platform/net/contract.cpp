@@ -55,7 +55,7 @@ int Contract::AddViewKind(ViewKind kind) {
 
 void Contract::AddResource(ResourceForm form) { resources_.push_back(std::move(form)); }
 
-const CallSpec* Contract::FindCall(int kind, std::string_view name) const {
+const CallEntry* Contract::FindCall(int kind, std::string_view name) const {
   if (kind < 0 || static_cast<size_t>(kind) >= kinds_.size()) return nullptr;
   const auto& index = callIndex_[static_cast<size_t>(kind)];
   auto it = index.find(name);
@@ -71,7 +71,7 @@ const ResourceForm* Contract::MatchResource(std::string_view path) const {
   return nullptr;
 }
 
-NetError Contract::CheckArgs(const CallSpec& call, const NetValues& args, std::string* why) const {
+NetError Contract::CheckArgs(const CallEntry& call, const NetValues& args, std::string* why) const {
   return CheckTypes(call.name, call.args, args, why);
 }
 

@@ -23,7 +23,7 @@ enum class SenderRule : uint8_t { kViewOwner, kAnyMember, kMasterClient };
 // Whose an instantiated object is: its creator's, or the room's (only the master creates those).
 enum class ObjectScope : uint8_t { kPlayer, kRoom };
 
-struct CallSpec {
+struct CallEntry {
   std::string name;
   std::vector<ValueType> args;
   Delivery delivery = Delivery::kAll;
@@ -39,7 +39,7 @@ struct ViewKind {
   std::string name;
   bool transferable = false;            // ownership may be taken over on request
   std::optional<StreamLayout> stream;   // none: the view does not stream
-  std::vector<CallSpec> calls;
+  std::vector<CallEntry> calls;
 };
 
 struct CreationField {
@@ -72,11 +72,11 @@ class Contract {
   ViewKind& mutableKind(int index) { return kinds_[static_cast<size_t>(index)]; }
   std::optional<int> sceneViewKind() const { return sceneViewKind_; }
 
-  const CallSpec* FindCall(int kind, std::string_view name) const;
+  const CallEntry* FindCall(int kind, std::string_view name) const;
   const ResourceForm* MatchResource(std::string_view path) const;
 
   // Static checks of what a message carries; `why` (optional) receives a one-line reason.
-  NetError CheckArgs(const CallSpec& call, const NetValues& args, std::string* why) const;
+  NetError CheckArgs(const CallEntry& call, const NetValues& args, std::string* why) const;
   NetError CheckCreationData(const ResourceForm& form, const NetValues& data, std::string_view senderUserId,
                              std::string* why) const;
   NetError CheckState(int kind, const ViewState& state, std::string* why) const;

@@ -75,10 +75,13 @@ void RoomClient::AbandonConnection() {
 }
 
 void RoomClient::Poll() {
+  if (polling_) return;  // a listener polling from inside a callback would reorder delivery
+  polling_ = true;
   events_.clear();
   link_.TakeEvents(events_);
   for (LinkEvent& e : events_) HandleLinkEvent(e);
   SendDueStates();
+  polling_ = false;
 }
 
 void RoomClient::HandleLinkEvent(LinkEvent& e) {
@@ -260,15 +263,15 @@ NetError RoomClient::RequestOwnership(int32_t viewId) {
 // ---------------------------------------------------------------- calls and state
 
 NetError RoomClient::CheckCall(const NetView& view, std::string_view name, Delivery delivery, int32_t target,
-                               const NetValues& args, const CallSpec** spec) const {
-  const CallSpec* s = contract_.FindCall(view.kind, name);
+                               const NetValues& args, const CallEntry** entry) const {
+  const CallEntry* s = contract_.FindCall(view.kind, name);
   if (!s) return NetError::kUnknownCall;
   if (s->delivery != delivery) return NetError::kWrongDelivery;
   if (s->sender == SenderRule::kViewOwner && !IsMine(view.viewId)) return NetError::kNotAllowed;
   if (s->sender == SenderRule::kMasterClient && !isMasterClient()) return NetError::kNotAllowed;
   if (NetError e = contract_.CheckArgs(*s, args, nullptr); e != NetError::kNone) return e;
   if (delivery == Delivery::kOnePlayer && !FindPlayer(target)) return NetError::kUnknownTarget;
-  *spec = s;
+  *entry = s;
   return NetError::kNone;
 }
 
@@ -277,8 +280,8 @@ NetError RoomClient::Rpc(int32_t viewId, std::string_view name, Delivery deliver
   if (!inRoom_) return NetError::kNotInRoom;
   const NetView* view = FindView(viewId);
   if (!view) return NetError::kUnknownView;
-  const CallSpec* spec = nullptr;
-  if (NetError e = CheckCall(*view, name, delivery, 0, args, &spec); e != NetError::kNone) return e;
+  const CallEntry* entry = nullptr;
+  if (NetError e = CheckCall(*view, name, delivery, 0, args, &entry); e != NetError::kNone) return e;
   if (NetError e = Send(CallMsg{viewId, std::string(name), delivery, 0, args}); e != NetError::kNone) return e;
   if (delivery == Delivery::kAll) {
     ReceivedCall local{viewId, localActor_, std::string(name), delivery, std::move(args)};
@@ -291,8 +294,8 @@ NetError RoomClient::RpcTo(int32_t viewId, std::string_view name, int32_t target
   if (!inRoom_) return NetError::kNotInRoom;
   const NetView* view = FindView(viewId);
   if (!view) return NetError::kUnknownView;
-  const CallSpec* spec = nullptr;
-  if (NetError e = CheckCall(*view, name, Delivery::kOnePlayer, targetActor, args, &spec); e != NetError::kNone) {
+  const CallEntry* entry = nullptr;
+  if (NetError e = CheckCall(*view, name, Delivery::kOnePlayer, targetActor, args, &entry); e != NetError::kNone) {
     return e;
   }
   return Send(CallMsg{viewId, std::string(name), Delivery::kOnePlayer, targetActor, std::move(args)});

@@ -34,7 +34,8 @@ class RoomClient {
   void Disconnect();
   // Stops the network thread without a goodbye, as a crashed or unplugged device would.
   void AbandonConnection();
-  // Delivers what arrived since the last poll and sends streamed state that is due. Call once a frame.
+  // Delivers what arrived since the last poll and sends streamed state that is due. Call once a
+  // frame; a call from inside a callback does nothing. Do not destroy the client from a callback.
   void Poll();
 
   // ---- matchmaking ----
@@ -92,7 +93,7 @@ class RoomClient {
 
   NetError Send(const ClientMessage& m, Channel channel = Channel::kReliable);
   NetError CheckCall(const NetView& view, std::string_view name, Delivery delivery, int32_t target,
-                     const NetValues& args, const CallSpec** spec) const;
+                     const NetValues& args, const CallEntry** entry) const;
   int32_t InstantiateAs(bool roomObject, std::string_view path, Vector3 position, Quaternion rotation,
                         NetValues data, NetError* error);
   void HandleLinkEvent(LinkEvent& e);
@@ -110,6 +111,7 @@ class RoomClient {
   ClientLink link_;
   std::vector<RoomListener*> listeners_;
   std::vector<LinkEvent> events_;
+  bool polling_ = false;
 
   ClientState state_ = ClientState::kDisconnected;
   NetError pendingCause_ = NetError::kNone;  // why the service is about to drop us

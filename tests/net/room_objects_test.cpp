@@ -185,5 +185,45 @@ TEST_F(NetworkedObjects, OnlyTheOwnerDestroysAndTheServiceHoldsThatLine) {
   ASSERT_TRUE(AllSee(room, p1, false));
 }
 
+TEST_F(NetworkedObjects, AnObjectTheServiceRefusesIsTakenBackFromItsCreator) {
+  // A client built with a resource the service does not know: its local checks pass, the
+  // service's do not.
+  static const net::Contract wider = [] {
+    net::Contract c = MessageContract();
+    c.AddResource({"Test/Thing", false, kEnemyViewKind, net::ObjectScope::kPlayer, {}});
+    return c;
+  }();
+  TestPeer& a = AddPeer(wider);
+  net::ConnectSettings s;
+  s.port = server->port();
+  s.appId = kTestAppId;
+  s.gameVersion = "2.0";
+  ASSERT_EQ(a.client.Connect(s), NetError::kNone);
+  ASSERT_TRUE(PumpUntil([&] { return a.client.isConnectedAndReady(); }));
+  a.client.CreateRoom({"", 6, true, true});
+  ASSERT_TRUE(PumpUntil([&] { return a.client.inRoom(); }));
+  int32_t id = a.client.Instantiate("Test/Thing", {}, {}, {});
+  ASSERT_NE(id, 0);
+  EXPECT_NE(a.client.FindView(id), nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return a.client.FindView(id) == nullptr; }));
+  EXPECT_EQ(a.events.destroyed, (std::vector<int32_t>{id}));
+  ASSERT_EQ(a.events.errors.size(), 1u);
+  EXPECT_EQ(a.events.errors[0].code, NetError::kBadResource);
+  EXPECT_EQ(a.events.errors[0].viewId, id);
+}
+
+TEST_F(NetworkedObjects, ADisconnectingClientLeavesAtOnceAndTakesItsObjects) {
+  auto room = FullRoom(2);
+  int32_t p2 = SpawnPlayer(*room[1]);
+  ASSERT_TRUE(AllSee(room, p2));
+  room[1]->client.Disconnect();
+  ASSERT_TRUE(PumpUntil([&] { return !room[1]->events.disconnects.empty(); }));
+  EXPECT_EQ(room[1]->events.disconnects[0], NetError::kClientRequest);
+  EXPECT_EQ(room[1]->events.leftRoom, 1);
+  ASSERT_TRUE(PumpUntil([&] { return room[0]->client.players().size() == 1; }));
+  EXPECT_EQ(room[0]->client.FindView(p2), nullptr);
+  EXPECT_EQ(room[0]->events.left.size(), 1u);
+}
+
 }  // namespace
 }  // namespace wk::test

@@ -30,7 +30,6 @@ void ClientLink::Start(LinkSettings settings) {
   stop_.store(false);
   abandon_.store(false);
   disconnect_.store(false);
-  finished_.store(false);
   {
     std::lock_guard lock(mutex_);
     outbox_.clear();
@@ -64,7 +63,6 @@ void ClientLink::Push(LinkEvent e) {
 void ClientLink::Run(LinkSettings settings) {
   auto finish = [&](LinkEvent::Kind kind, NetError cause) {
     Push({kind, cause, {}});
-    finished_.store(true);
   };
   if (!runtime_.ok()) return finish(LinkEvent::Kind::kConnectFailed, NetError::kConnectionLost);
   ENetAddress address{};
@@ -167,7 +165,6 @@ void ClientLink::Run(LinkSettings settings) {
     }
   }
   enet_host_destroy(host);
-  finished_.store(true);
 }
 
 }  // namespace wk::net

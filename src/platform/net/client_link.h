@@ -62,7 +62,6 @@ class ClientLink {
   std::atomic<bool> stop_{false};
   std::atomic<bool> abandon_{false};
   std::atomic<bool> disconnect_{false};
-  std::atomic<bool> finished_{false};
   std::mutex mutex_;
   std::vector<Outgoing> outbox_;
   std::vector<LinkEvent> inbox_;

@@ -5,6 +5,7 @@
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/render/light.h"
 #include "platform/services/application.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/joystick.h"
@@ -36,7 +37,14 @@ const OperationTable& GameController::Operations() const {
 
 void GameController::Awake() {
   Time::SetTimeScale(1.0f);
-  if (!sharedRef_) sharedRef_ = Ref<GameController>(this);
+  if (!sharedRef_) {
+    sharedRef_ = Ref<GameController>(this);
+    Controller::gameFlowHooks = GameFlowHooks{
+        nullptr,
+        [this](const std::string& text, float seconds) { ShowTipText(text, seconds); },
+        [this] { ShowGameWonAlert(); },
+    };
+  }
   if (joystick) {
     joystickTokens_ = {joystick->onDragStart.Add([this](Vector2 v) { OnJoystickDragStart(v); }),
                        joystick->onDrag.Add([this](Vector2 v) { OnJoystickDrag(v); }),
@@ -48,6 +56,7 @@ void GameController::Start() {
   engine().resources().UnloadUnusedAssets();
   Controller::Init();
   Controller::SetQuality(Controller::GetQuality());
+  ApplyShadowQuality();
   isUsingControls = false;
   helpLabelShowCount = 0;
   achLabelShowCount = 0;
@@ -74,7 +83,10 @@ void GameController::OnDestroy() {
   joystickTokens_.clear();
   onInitPlayer.Clear();
   CancelInvoke();
-  if (sharedRef_.get() == this) sharedRef_.Reset();
+  if (sharedRef_.get() == this) {
+    sharedRef_.Reset();
+    Controller::gameFlowHooks.reset();
+  }
 }
 
 Routine GameController::LoadingRoutine() {
@@ -109,6 +121,12 @@ void GameController::PauseGameAfterDelay() {
 void GameController::SetState(Constants::GameState s, float timeScale) {
   state = s;
   Time::SetTimeScale(timeScale);
+}
+
+void GameController::ApplyShadowQuality() {
+  if (!shadowsLight) return;
+  shadowsLight->shadows =
+      Controller::GetQuality() == Constants::kQualityHigh ? LightShadows::kSoft : LightShadows::kNone;
 }
 
 // ---- Flow ----------------------------------------------------------------------------------------

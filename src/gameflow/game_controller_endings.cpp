@@ -20,7 +20,9 @@ void GameController::SliderEmpty() {
     Invoke("ShowGameOverItemsAndAd", 3.0f);
     return;
   }
-  ShowMessage("你被打败了！！", 3.0f);
+  // The battle timer also ends the run through here, with health left.
+  bool healthLeft = uiController && uiController->HealthValue() > 0.0f;
+  ShowMessage(healthLeft ? "对不起，你没时间了" : "你被打败了！！", 3.0f);
   Invoke("ShowBattlesGameOverItems", 3.0f);
 }
 

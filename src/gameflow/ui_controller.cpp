@@ -2,6 +2,7 @@
 
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
+#include "menus/menu_ui.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
 
@@ -19,6 +20,9 @@ void UIController::InitializeHealth(int health) {
 bool UIController::ReduceHealth(int decValue) { return gameUI && gameUI->ReduceHealth(decValue); }
 void UIController::HealPlayerHealth(float healVal) {
   if (gameUI) gameUI->HealPlayerHealth(healVal);
+}
+float UIController::HealthValue() const {
+  return gameUI && gameUI->healthSlider ? gameUI->healthSlider->CurrentValue() : 0.0f;
 }
 void UIController::RefillHealth() {
   if (gameUI) gameUI->RefillHealth();
@@ -70,8 +74,7 @@ void UIController::DisableMenuUI() {
 }
 void UIController::ShowGameOverItems() {
   DisableGameUI();
-  EnableMenuUI();
-  if (gameOverPage) gameOverPage->SetActive(true);
+  if (menuUI) menuUI->ShowGameOver();
 }
 
 void UIController::SetMessageText(const std::string& text) {

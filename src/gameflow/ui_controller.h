@@ -8,6 +8,7 @@
 namespace wk {
 
 class GameUI;
+class MenuUI;
 class UIMessagesPanel;
 
 class UIController : public Behaviour {
@@ -15,13 +16,14 @@ class UIController : public Behaviour {
   Ref<GameUI> gameUI;
   Ref<UIMessagesPanel> messagesPanel;
   Ref<GameObject> mapUIObj;      // the minimap root shown with the HUD
-  Ref<GameObject> menuRoot;      // the menu overlay
-  Ref<GameObject> gameOverPage;  // the menu's game-over screen
+  Ref<GameObject> menuRoot;  // the menu overlay
+  Ref<MenuUI> menuUI;
 
   // HUD panel.
   void InitializeHealth(int health);
   bool ReduceHealth(int decValue);
   void HealPlayerHealth(float healVal);
+  float HealthValue() const;  // 0 without a health bar
   void RefillHealth();
   void RefillWater();
   void RefillHunger();

@@ -50,7 +50,8 @@ TEST_F(GameControllerEndingsTest, ASecondEmptyBarAndASecondGameOverAreIgnored) {
 
 TEST_F(GameControllerEndingsTest, InBattlesDefeatShowsItsTextAndReturnsToTheMenuThreeSecondsLater) {
   Controller::isBattlesMode = true;
-  gc->SliderEmpty();
+  ui->InitializeHealth(700);
+  EXPECT_TRUE(ui->ReduceHealth(800));  // the empty health bar ends the run
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "你被打败了！！");
   Seconds(2.9);
@@ -58,6 +59,23 @@ TEST_F(GameControllerEndingsTest, InBattlesDefeatShowsItsTextAndReturnsToTheMenu
   Seconds(0.2);
   EXPECT_EQ(engine.scenes().loadCount(), 2) << "the scene reloads";
   EXPECT_EQ(GameController::restartType, RestartType::kNone) << "so it opens on the menu";
+}
+
+TEST_F(GameControllerEndingsTest, InBattlesRunningOutOfTimeWithHealthLeftSaysSo) {
+  Controller::isBattlesMode = true;
+  ui->InitializeHealth(700);
+  gc->SliderEmpty();
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "对不起，你没时间了");
+}
+
+TEST_F(GameControllerEndingsTest, TheWonGameCheckReachesTheControllerThroughItsHooks) {
+  for (int b = 1; b < Constants::kEnemyBossTypeCount; ++b) Controller::KillSuperBoss(static_cast<Constants::EnemyBossType>(b));
+  for (int c = 1; c <= 4; ++c) Controller::KillEnemyClan(c);
+  for (int b = 1; b < Constants::kEnemyBossTypeCount; ++b) Controller::KillBoss(static_cast<Constants::EnemyBossType>(b));
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "你赢了比赛！！！！");
+  EXPECT_TRUE(Controller::IsGameWon() == false) << "the flag was set by the check";
 }
 
 TEST_F(GameControllerEndingsTest, BattleWonShowsThePointsWithASeparatorAndGoesBackToTheMenu) {

@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "game_session.h"
+#include "window_run.h"
 
 namespace wk::app {
 
@@ -28,9 +29,12 @@ int AppMain(int argc, char** argv) {
     if (options.headless) {
       session.RunHeadless(options.seconds);
     } else {
-      std::fprintf(stderr, "wildkin: no window front-end in this build yet; use --headless\n");
-      session.Shutdown();
-      return 1;
+      std::string error;
+      if (!RunInWindow(session, &error)) {
+        session.Shutdown();
+        std::fprintf(stderr, "wildkin: %s\n", error.c_str());
+        return 1;
+      }
     }
     std::string report = options.reportJson ? session.Report().str() : std::string();
     session.Shutdown();

@@ -5,10 +5,13 @@
 #include "gameflow/game_controller.h"
 #include "persistence/controller.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/visibility_system.h"
 #include "platform/services/application.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/sqlite_prefs_store.h"
+#include "services/ad_manager.h"
 
 namespace wk::app {
 
@@ -24,9 +27,12 @@ void GameSession::Boot() {
   Application::onQuitting = [] {
     if (PlayerPrefs::installed()) PlayerPrefs::Flush();
   };
+  Controller::adManagerInit = [] { AdManager::Init(); };
   Random::InitState(options_.seed);
   ReskinGameType variant = ReskinGameType::Amberfall;
   ParseReskinGameType(options_.variant, variant);
+  engine_.AddSystem<PhysicsWorld>();
+  VisibilitySystem::Install(engine_);
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);
   wallStart_ = std::chrono::steady_clock::now();
@@ -59,6 +65,8 @@ JsonObject GameSession::Report() {
   JsonObject o;
   GameController* gc = GameController::SharedController();
   o.Add("scene", engine_.scenes().activeSceneName());
+  o.Add("variant", options_.variant);
+  o.Add("mainCharacter", Controller::mainCharacter);
   o.Add("gameState", gc ? std::string(Constants::Name(gc->GameState())) : std::string("none"));
   o.Add("timeScale", static_cast<double>(engine_.time().timeScale));
   o.Add("frames", static_cast<long long>(frames_));

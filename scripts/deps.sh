@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libbullet-dev
   libenet-dev
-  libsdl2-dev libepoxy-dev zlib1g-dev
+  libsdl2-dev libepoxy-dev zlib1g-dev libfreetype-dev
   fonts-wqy-microhei
   xvfb xauth libgl1-mesa-dri mesa-utils
 )

@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
+#include "platform/render/light.h"
 #include "platform/services/application.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/joystick.h"
@@ -58,6 +59,7 @@ void GameController::Start() {
   engine().resources().UnloadUnusedAssets();
   Controller::Init();
   Controller::SetQuality(Controller::GetQuality());
+  ApplyShadowQuality();
   isUsingControls = false;
   helpLabelShowCount = 0;
   achLabelShowCount = 0;
@@ -129,6 +131,12 @@ void GameController::PauseGameAfterDelay() {
 void GameController::SetState(Constants::GameState s, float timeScale) {
   state = s;
   Time::SetTimeScale(timeScale);
+}
+
+void GameController::ApplyShadowQuality() {
+  if (!shadowsLight) return;
+  shadowsLight->shadows =
+      Controller::GetQuality() == Constants::kQualityHigh ? LightShadows::kSoft : LightShadows::kNone;
 }
 
 // ---- Flow ----------------------------------------------------------------------------------------

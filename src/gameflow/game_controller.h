@@ -15,6 +15,7 @@ namespace wk {
 
 class HxPlayer;
 class Joystick;
+class Light;
 class SoundManager;
 
 class Toggle;
@@ -31,6 +32,7 @@ class GameController : public Behaviour {
   Ref<UIController> uiController;
   Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
+  Ref<Light> shadowsLight;
 
   Ref<Toggle> mapToggle;
   Ref<GameObject> menuUI;      // the menu root (an overlay in this scene)
@@ -87,6 +89,8 @@ class GameController : public Behaviour {
   void StopJoystickMovement();
   void AdventuresPlayClicked();
   void CheckForMateAttack() { canAttackMate = true; }
+  // The shadows light casts soft shadows at high quality and none otherwise.
+  void ApplyShadowQuality();
 
   // ---- Messages --------------------------------------------------------------------------------
   void ShowMessage(const std::string& text, float seconds);

@@ -2,6 +2,7 @@
 
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
+#include "menus/menu_ui.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
 
@@ -82,8 +83,7 @@ void UIController::DisableMenuUI() {
 }
 void UIController::ShowGameOverItems() {
   DisableGameUI();
-  EnableMenuUI();
-  if (gameOverPage) gameOverPage->SetActive(true);
+  if (menuUI) menuUI->ShowGameOver();
 }
 
 void UIController::SetMessageText(const std::string& text) {

@@ -8,6 +8,7 @@
 namespace wk {
 
 class GameUI;
+class MenuUI;
 class UIMessagesPanel;
 
 class UIController : public Behaviour {
@@ -15,8 +16,8 @@ class UIController : public Behaviour {
   Ref<GameUI> gameUI;
   Ref<UIMessagesPanel> messagesPanel;
   Ref<GameObject> mapUIObj;      // the minimap root shown with the HUD
-  Ref<GameObject> menuRoot;      // the menu overlay
-  Ref<GameObject> gameOverPage;  // the menu's game-over screen
+  Ref<GameObject> menuRoot;  // the menu overlay
+  Ref<MenuUI> menuUI;
 
   // HUD panel.
   void InitializeHealth(int health);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "persistence/controller.h"
 #include "support/progression_fixture.h"
 #include "support/temp_dir.h"
@@ -54,6 +56,24 @@ TEST_F(GameSessionTest, PointsLevelAndStatsSurviveARestartOfTheProcess) {
   EXPECT_EQ(Controller::GetStrength(), 720);
   EXPECT_EQ(Controller::GetStrengthUpgradePrice(), 200);
   EXPECT_NE(second.Report().str().find("\"level\":2"), std::string::npos);
+}
+
+TEST_F(GameSessionTest, EveryVariantBootsWithItsOwnNames) {
+  std::set<std::string> names;
+  for (const char* variant : {"Amberfall", "Brackenmoor", "Cinderhollow", "Duskwater", "Emberpeak", "Frostvale"}) {
+    test::ResetProgressionRunTimeState();
+    Options o = HeadlessIn(dir);
+    o.variant = variant;
+    GameSession session(o);
+    session.Boot();
+    session.RunHeadless(0.25);
+    std::string report = session.Report().str();
+    EXPECT_NE(report.find(std::string("\"variant\":\"") + variant + "\""), std::string::npos) << report;
+    EXPECT_FALSE(Controller::mainCharacter.empty());
+    EXPECT_NE(report.find("\"mainCharacter\":\"" + Controller::mainCharacter + "\""), std::string::npos);
+    names.insert(Controller::mainCharacter);
+  }
+  EXPECT_EQ(names.size(), 6u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "persistence/controller.h"
-#include "platform/physics/heightfield.h"
+#include "platform/math/heightfield.h"
 #include "platform/physics/terrain_collider.h"
 #include "player/player_model_switcher.h"
 #include "player/player_spawn_point.h"

@@ -1,6 +1,7 @@
 #include "support/gameplay_fixture.h"
 
 #include "content/ui/hud_builder.h"
+#include "content/ui/menu_builder.h"
 #include "content/ui/ui_builder.h"
 #include "platform/services/application.h"
 #include "platform/ui/canvas.h"
@@ -25,16 +26,16 @@ void GamePlayFixture::Build() {
     hud = parts.gameUI;
     messages = parts.messages;
     joystick = parts.joystick;
-    menu = &content::FullPanel("MenuUI", &canvas->transform());
-    gameOverPage = &content::FullPanel("GameOverPage", &menu->transform());
-    gameOverPage->SetActive(false);
+    menuUI = content::BuildMenu(canvas->transform(), *hud);
+    menu = &menuUI->gameObject();
+    gameOverPage = menuUI->gameOverPage.get();
     resetBossesButton = &content::FullPanel("ResetBosses", &gameOverPage->transform());
     resetBossesButton->SetActive(false);
     ui = engine.CreateGameObject("UIController")->AddComponent<UIController>();
     ui->gameUI = Ref<GameUI>(hud);
     ui->messagesPanel = Ref<UIMessagesPanel>(messages);
     ui->menuRoot = Ref<GameObject>(menu);
-    ui->gameOverPage = Ref<GameObject>(gameOverPage);
+    ui->menuUI = Ref<MenuUI>(menuUI);
     gc = engine.CreateGameObject("GameController")->AddComponent<GameController>();
     gc->uiController = Ref<UIController>(ui);
     gc->joystick = Ref<Joystick>(joystick);

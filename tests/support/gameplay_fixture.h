@@ -8,6 +8,7 @@
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_controller.h"
 #include "gameflow/ui_messages_panel.h"
+#include "menus/menu_ui.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -38,6 +39,7 @@ class GamePlayFixture : public ProgressionTest {
   GameUI* hud = nullptr;
   UIMessagesPanel* messages = nullptr;
   Joystick* joystick = nullptr;
+  MenuUI* menuUI = nullptr;
   GameObject* menu = nullptr;
   GameObject* gameOverPage = nullptr;
   GameObject* resetBossesButton = nullptr;

@@ -4,7 +4,7 @@
 
 #include "content/creatures/player_templates.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/physics/heightfield.h"
+#include "platform/math/heightfield.h"
 #include "platform/physics/terrain_collider.h"
 
 namespace wk::test {

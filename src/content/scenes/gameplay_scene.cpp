@@ -1,11 +1,21 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "camera_audio/sound_manager.h"
+#include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
+#include "content/ui/menu_builder.h"
+#include "content/variants/variant_records.h"
+#include "content/world/world_builder.h"
 #include "content/ui/ui_builder.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
+#include "menus/reskin_editor.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -14,30 +24,50 @@
 namespace wk::content {
 
 void BuildGamePlayScene(const ContentOptions& options) {
+  // First, so its values reach every subsystem before anything starts.
+  auto* reskin = GameObject::Create("ReskinEditor")->AddComponent<ReskinEditor>();
+  reskin->currentSkin = options.variant;
+  reskin->data = VariantRecords();
+
+  WorldParts world = BuildWorld(options.seed);
+
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->set_tag("MainCamera");
+  camera->AddComponent<Camera>();
+  // Until a player is placed the camera overlooks the world from the first spawn point.
+  Vector3 look = world.spawnPoints.front()->transform().position();
+  camera->transform().SetPosition(look + Vector3{0.0f, 14.0f, -34.0f});
+  camera->transform().SetEulerAngles({16.0f, 0.0f, 0.0f});
+  GameObject* sun = GameObject::Create("Sun");
+  Light* sunLight = sun->AddComponent<Light>();
+  sunLight->intensity = 1.1f;
+  sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  WireSoundManager(*sounds, Engine::Current().resources());
+
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>();
   Transform& canvas = canvasObject->transform();
 
   HudParts hud = BuildHud(canvas);
 
-  // The menu overlay: shown at start, the world paused behind it.
-  GameObject& menu = FullPanel("MenuUI", &canvas);
-  menu.AddComponent<Image>()->set_color(Color::FromBytes(16, 22, 30, 235));
-  GameObject& gameOver = FullPanel("GameOverPage", &menu.transform());
-  gameOver.SetActive(false);
+  MenuUI* menuUI = BuildMenu(canvas, *hud.gameUI);
+  GameObject& menu = menuUI->gameObject();
 
   auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
   ui->gameUI = Ref<GameUI>(hud.gameUI);
   ui->messagesPanel = Ref<UIMessagesPanel>(hud.messages);
   ui->menuRoot = Ref<GameObject>(&menu);
-  ui->gameOverPage = Ref<GameObject>(&gameOver);
+  ui->menuUI = Ref<MenuUI>(menuUI);
 
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
   gc->uiController = Ref<UIController>(ui);
   gc->joystick = Ref<Joystick>(hud.joystick);
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
-  gc->CurrentSkin = options.variant;
+  reskin->gameController = Ref<GameController>(gc);
+  gc->shadowsLight = Ref<Light>(sunLight);
+  for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 }
 
 }  // namespace wk::content

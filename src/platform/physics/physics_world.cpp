@@ -35,7 +35,7 @@ Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   if (!gravity.IsFinite()) throw std::invalid_argument("gravity must be finite");
   impl_->gravity = gravity;
-  for (auto& [id, b] : impl_->bodies) b->builtRevision = ~0ull;  // re-apply per-body gravity
+  for (auto& b : impl_->bodies) b->builtRevision = ~0ull;  // re-apply per-body gravity
 }
 
 int PhysicsWorld::substeps() const { return impl_->substeps; }

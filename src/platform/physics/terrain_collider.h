@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/physics/collider.h"
-#include "platform/physics/heightfield.h"
+#include "platform/math/heightfield.h"
 
 namespace wk {
 

@@ -242,6 +242,25 @@ TEST_F(PhysicsTest, KinematicAndGravityCanBeSwitchedInPlay) {
   EXPECT_NEAR(go->transform().position().y, y, 1e-4f);
 }
 
+using LateWorldTest = test::EngineTest;
+
+TEST_F(LateWorldTest, AWorldAddedLateAdoptsWhatIsAlreadyLive) {
+  GameObject* ground = engine.CreateGameObject("ground");
+  ground->transform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->set_size({10, 1, 10});
+  GameObject* ball = engine.CreateGameObject("ball");
+  ball->transform().SetPosition({0, 2, 0});
+  ball->AddComponent<SphereCollider>();
+  ball->AddComponent<Rigidbody>();
+  GameObject* parked = engine.CreateGameObject("parked");
+  parked->AddComponent<SphereCollider>()->set_enabled(false);
+  PhysicsWorld& world = engine.AddSystem<PhysicsWorld>(engine);
+  EXPECT_EQ(world.bodyCount(), 1);
+  EXPECT_EQ(world.colliderCount(), 2) << "switched-off colliders wait until they are switched on";
+  engine.Run(3.0, 0.02);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+}
+
 // A pile of boxes and balls dropped at seeded places; returns every pose after two seconds.
 std::vector<float> RunPile(uint32_t seed) {
   Engine engine;

@@ -48,14 +48,26 @@ TEST_F(ContactTest, TriggerReportsEnterThenStayEveryStepThenExit) {
 
 TEST_F(ContactTest, ABodyAHairOutsideATriggerIsNotInIt) {
   Trigger("zone", {0, 0, 0}, {2, 2, 2});
-  GameObject* ball = Sphere("ball", {1.51f, 0, 0}, 0.5f, true);  // 1 cm from the zone's face
-  ball->GetComponent<Rigidbody>()->set_useGravity(false);
-  auto* log = ball->AddComponent<ContactLog>();
-  Steps(5);
+  // A capsule lying along x comes up to the zone and stops with its end 1 cm from the face:
+  // close enough that the simulation already tracks the pair.
+  GameObject* rod = engine.CreateGameObject("rod");
+  rod->transform().SetPosition({4, 0, 0});
+  auto* capsule = rod->AddComponent<CapsuleCollider>();
+  capsule->set_direction(0);
+  capsule->set_radius(0.25f);
+  rod->AddComponent<Rigidbody>()->set_useGravity(false);
+  auto* log = rod->AddComponent<ContactLog>();
+  for (float x : {3.0f, 2.5f, 2.2f, 2.05f, 2.01f, 2.01f, 2.01f}) {
+    rod->transform().SetPosition({x, 0, 0});
+    Steps(1);
+  }
   EXPECT_TRUE(log->entries.empty());
-  ball->transform().SetPosition({1.49f, 0, 0});
+  rod->transform().SetPosition({1.99f, 0, 0});
   Steps(1);
   EXPECT_EQ(log->entries, (std::vector<std::string>{"EnterTrigger:zone"}));
+  rod->transform().SetPosition({2.01f, 0, 0});  // out again by a hair: it has left
+  Steps(1);
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"EnterTrigger:zone", "ExitTrigger:zone"}));
 }
 
 TEST_F(ContactTest, CollisionEnterCarriesTheOthersTagImpactSpeedAndNormal) {
@@ -226,6 +238,43 @@ TEST_F(ContactTest, DestroyedObjectGetsNothingMoreAndLeavesNothingBehind) {
   EXPECT_EQ(world.bodyCount(), 1);
   EXPECT_FALSE(Physics::CheckSphere({0, 0.5f, 0}, 0.3f)) << "the destroyed ball is out of the world";
   (void)b;
+}
+
+TEST_F(ContactTest, TurningASolidIntoATriggerEndsTheContactQuietlyAndStartsAnOverlap) {
+  Ground();
+  GameObject* ball = Sphere("ball", {0, 0.5f, 0}, 0.5f, true);
+  auto* log = ball->AddComponent<ContactLog>();
+  Steps(10);
+  ASSERT_EQ(log->Count("EnterCollision:ground"), 1);
+  log->entries.clear();
+  ball->GetComponent<SphereCollider>()->set_isTrigger(true);
+  Steps(1);
+  EXPECT_EQ(log->entries, (std::vector<std::string>{"EnterTrigger:ground"}));
+  Steps(60);
+  EXPECT_LT(ball->transform().position().y, -1.0f) << "a trigger body falls through the ground";
+  EXPECT_EQ(log->Count("ExitCollision:ground"), 0);
+}
+
+// Tries to step the world from inside a contact callback.
+class Restepper : public Behaviour {
+ public:
+  bool refused = false;
+
+ protected:
+  void OnCollisionEnter(const Collision&) override {
+    try {
+      engine().GetSystem<PhysicsWorld>()->Step(0.02f);
+    } catch (const std::logic_error&) {
+      refused = true;
+    }
+  }
+};
+
+TEST_F(ContactTest, SteppingFromInsideACallbackIsRefused) {
+  Ground();
+  auto* r = Sphere("ball", {0, 0.5f, 0}, 0.5f, true)->AddComponent<Restepper>();
+  Steps(3);
+  EXPECT_TRUE(r->refused);
 }
 
 TEST_F(ContactTest, RemovingTheBodyLeavesTheColliderStatic) {

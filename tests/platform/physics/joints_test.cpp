@@ -30,7 +30,7 @@ TEST_F(PhysicsTest, PointJointToTheWorldSwingsAboutItsAnchor) {
   for (int i = 0; i < 100; ++i) {
     Steps(1);
     maxX = std::max(maxX, bob->transform().position().x);
-    EXPECT_NEAR(Vector3::Distance(bob->transform().position(), pivot), 2.0f, 0.05f) << "step " << i;
+    EXPECT_NEAR(Vector3::Distance(bob->transform().position(), pivot), 2.0f, 0.02f) << "step " << i;
   }
   EXPECT_GT(maxX, 1.0f) << "it swung";
   bob->GetComponent<PointJoint>()->set_enabled(false);

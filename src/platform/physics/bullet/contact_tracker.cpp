@@ -1,4 +1,5 @@
 #include "platform/physics/bullet/contact_tracker.h"
+#include "platform/physics/bullet/record_list.h"
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ void ContactTracker::Collect(WorldImpl& world) {
       const bool swap = c1->id < c0->id;
       Point pt;
       pt.key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+      pt.a = swap ? c1 : c0;
+      pt.b = swap ? c0 : c1;
       pt.trigger = trigger;
       pt.position = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5);
       pt.normalOnA = swap ? -p.m_normalWorldOnB : p.m_normalWorldOnB;  // Bullet's normal points at body 0
@@ -45,7 +48,8 @@ void ContactTracker::Collect(WorldImpl& world) {
   size_t prev = 0;
   auto emitExitsBefore = [&](const PairKey* key) {
     while (prev < pairs_.size() && (!key || pairs_[prev].key < *key)) {
-      events_.push_back({Behaviour::ContactPhase::kExit, pairs_[prev].key, pairs_[prev].trigger, 0, 0});
+      events_.push_back({Behaviour::ContactPhase::kExit, pairs_[prev].key, pairs_[prev].trigger, 0, 0,
+                         world.FindCollider(pairs_[prev].key.a), world.FindCollider(pairs_[prev].key.b)});
       ++prev;
     }
   };
@@ -61,16 +65,20 @@ void ContactTracker::Collect(WorldImpl& world) {
       if (pairs_[prev].trigger == pair.trigger) phase = Behaviour::ContactPhase::kStay;
       ++prev;
     }
-    events_.push_back({phase, pair.key, pair.trigger, first, end - first});
+    events_.push_back({phase, pair.key, pair.trigger, first, end - first, points_[first].a, points_[first].b});
     first = end;
   }
   emitExitsBefore(nullptr);
   pairs_.swap(current_);
 }
 
-bool ContactTracker::Live(const WorldImpl& world, uint64_t id) {
-  const ColliderRecord* rec = world.FindCollider(id);
-  return rec && !rec->collider->IsDestroying() && !rec->collider->gameObject().IsDestroying();
+void ContactTracker::NoteRemoved(uint64_t colliderId) {
+  if (dispatching_) removed_.push_back(colliderId);
+}
+
+bool ContactTracker::Live(const ColliderRecord* rec, uint64_t id) const {
+  if (!rec || std::find(removed_.begin(), removed_.end(), id) != removed_.end()) return false;
+  return !rec->collider->IsDestroying() && !rec->collider->gameObject().IsDestroying();
 }
 
 ContactTracker::Side ContactTracker::SideOf(const ColliderRecord& rec) {
@@ -83,16 +91,20 @@ ContactTracker::Side ContactTracker::SideOf(const ColliderRecord& rec) {
   return s;
 }
 
-void ContactTracker::Dispatch(WorldImpl& world) {
+void ContactTracker::Dispatch() {
+  dispatching_ = true;
+  removed_.clear();
   for (const Event& e : events_) {
     // A callback may switch off or destroy colliders further down the list; they get nothing more.
-    if (!Live(world, e.key.a) || !Live(world, e.key.b)) continue;
-    const Side a = SideOf(*world.FindCollider(e.key.a));
-    const Side b = SideOf(*world.FindCollider(e.key.b));
+    if (!Live(e.a, e.key.a) || !Live(e.b, e.key.b)) continue;
+    const Side a = SideOf(*e.a);
+    const Side b = SideOf(*e.b);
     Deliver(e, a, b, true);
-    if (!Live(world, e.key.a) || !Live(world, e.key.b)) continue;
+    if (!Live(e.a, e.key.a) || !Live(e.b, e.key.b)) continue;
     Deliver(e, b, a, false);
   }
+  dispatching_ = false;
+  removed_.clear();
 }
 
 void ContactTracker::CollectReceivers(const Side& side) {
@@ -109,12 +121,11 @@ void ContactTracker::CollectReceivers(const Side& side) {
 }
 
 void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other, bool selfIsA) {
+  // The receivers are gathered first: a callback may add components to the objects.
   CollectReceivers(self);
   if (receivers_.empty()) return;
-  // Callbacks may add components; the copy keeps the walk steady.
-  const std::vector<Behaviour*> targets = receivers_;
   if (e.trigger) {
-    for (Behaviour* b : targets) b->DispatchTrigger(e.phase, *other.collider);
+    for (Behaviour* b : receivers_) b->DispatchTrigger(e.phase, *other.collider);
     return;
   }
   Collision c;
@@ -132,7 +143,7 @@ void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other
     c.contacts.push_back({ToWk(p.position), ToWk(normal), p.separation, self.collider, other.collider});
   }
   c.impulse = ToWk(impulse);
-  for (Behaviour* b : targets) b->DispatchCollision(e.phase, c);
+  for (Behaviour* b : receivers_) b->DispatchCollision(e.phase, c);
 }
 
 }  // namespace wk::physics_detail

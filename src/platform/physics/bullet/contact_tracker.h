@@ -25,7 +25,10 @@ class ContactTracker {
   // Reads the manifolds of the step just taken and works out the callbacks due.
   void Collect(WorldImpl& world);
   // Delivers the callbacks worked out by Collect.
-  void Dispatch(WorldImpl& world);
+  void Dispatch();
+  // A collider left the world; while callbacks are being delivered, it gets no more of them.
+  void NoteRemoved(uint64_t colliderId);
+  bool dispatching() const { return dispatching_; }
 
  private:
   struct PairKey {
@@ -40,6 +43,8 @@ class ContactTracker {
   };
   struct Point {
     PairKey key;
+    ColliderRecord* a;
+    ColliderRecord* b;
     bool trigger;
     btVector3 position;
     btVector3 normalOnA;  // points from b's collider towards a's
@@ -52,6 +57,8 @@ class ContactTracker {
     bool trigger;
     size_t firstPoint;
     size_t pointCount;
+    ColliderRecord* a;  // valid until a callback removes it (see removed_)
+    ColliderRecord* b;
   };
 
   // What a callback needs of one side, taken before any callback can change the world.
@@ -60,7 +67,7 @@ class ContactTracker {
     Rigidbody* rigidbody = nullptr;
     btVector3 velocity{0, 0, 0};
   };
-  static bool Live(const WorldImpl& world, uint64_t id);
+  bool Live(const ColliderRecord* rec, uint64_t id) const;
   static Side SideOf(const ColliderRecord& rec);
   void Deliver(const Event& e, const Side& self, const Side& other, bool selfIsA);
   void CollectReceivers(const Side& side);
@@ -70,6 +77,8 @@ class ContactTracker {
   std::vector<Point> points_;
   std::vector<Event> events_;
   std::vector<Behaviour*> receivers_;
+  bool dispatching_ = false;
+  std::vector<uint64_t> removed_;  // colliders that left the world during this dispatch
 };
 
 }  // namespace wk::physics_detail

@@ -76,11 +76,17 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;  // compound children, by collider id
+  // A body of one convex collider at its own frame uses that collider's shape itself: Bullet
+  // meets plain shapes faster than compounds.
+  bool direct = false;
   btVector3 centerOfMass{0, 0, 0};      // body frame origin in the object's unscaled frame
   FilterInfo filter;
   bool inWorld = false;
   bool compoundDirty = true;
   bool kinematic = false;
+  float dampedDrag = -1.0f;  // the drags and substep Bullet's damping was last worked out for
+  float dampedAngularDrag = -1.0f;
+  float dampedStep = 0.0f;
   uint64_t builtRevision = ~0ull;
   uint64_t seenVersion = ~0ull;
   int depth = 0;

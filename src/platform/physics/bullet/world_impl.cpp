@@ -47,17 +47,17 @@ WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
 }
 
 WorldImpl::~WorldImpl() {
-  for (auto& [id, j] : joints) {
+  for (auto& j : joints) {
     if (j->constraint) world.removeConstraint(j->constraint.get());
     j->joint->record_ = nullptr;
     j->joint->world_ = nullptr;
   }
-  for (auto& [id, b] : bodies) {
+  for (auto& b : bodies) {
     if (b->inWorld) world.removeRigidBody(b->body.get());
     b->rb->record_ = nullptr;
     b->rb->world_ = nullptr;
   }
-  for (auto& [id, c] : colliders) {
+  for (auto& c : colliders) {
     if (c->object && c->object->getBroadphaseHandle()) world.removeCollisionObject(c->object.get());
     c->collider->record_ = nullptr;
     c->collider->world_ = nullptr;
@@ -81,13 +81,14 @@ ColliderRecord* WorldImpl::Resolve(const btCollisionObject* object, int childInd
   const FilterInfo* f = InfoOf(object);
   if (!f) return nullptr;
   if (f->collider) return f->collider;
-  if (!f->body || childIndex < 0 || childIndex >= static_cast<int>(f->body->solids.size())) return nullptr;
+  if (!f->body) return nullptr;
+  if (f->body->direct) return f->body->solids.empty() ? nullptr : f->body->solids.front();
+  if (childIndex < 0 || childIndex >= static_cast<int>(f->body->solids.size())) return nullptr;
   return f->body->solids[static_cast<size_t>(childIndex)];
 }
 
 ColliderRecord* WorldImpl::FindCollider(uint64_t id) const {
-  auto it = colliders.find(id);
-  return it == colliders.end() ? nullptr : it->second.get();
+  return colliders.Find(id);
 }
 
 }  // namespace wk::physics_detail

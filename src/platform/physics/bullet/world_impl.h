@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/math/vector3.h"
 #include "platform/physics/bullet/contact_tracker.h"
+#include "platform/physics/bullet/record_list.h"
 #include "platform/physics/bullet/records.h"
 #include "platform/physics/query_trigger_interaction.h"
 #include "platform/physics/raycast_hit.h"
@@ -104,12 +104,11 @@ struct WorldImpl {
   int substeps = 1;
   std::array<uint32_t, 32> matrix;  // bit b of row a: layers a and b collide
   bool matrixChanged = false;
-  float dampingStep = 0.0f;         // the substep length the bodies' damping was computed for
 
   uint64_t nextId = 1;
-  std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders;
-  std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies;
-  std::map<uint64_t, std::unique_ptr<JointRecord>> joints;
+  RecordList<ColliderRecord> colliders;
+  RecordList<BodyRecord> bodies;
+  RecordList<JointRecord> joints;
   std::vector<BodyRecord*> bodyOrder;  // parents before children, then by id
   bool structureDirty = false;
   ContactTracker contacts;

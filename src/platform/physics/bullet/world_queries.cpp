@@ -61,7 +61,8 @@ void SortFound(std::vector<Found>& found) {
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(QueryFilter f, btVector3 from, btVector3 to, bool nearestOnly) : filter(f), from(from), to(to), nearestOnly(nearestOnly) {
-    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    // GJK rather than the default sub-simplex cast: it meets curved sides to a fraction of a millimetre.
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(InfoOf(proxy->m_clientObject)); }

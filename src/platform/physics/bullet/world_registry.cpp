@@ -35,7 +35,7 @@ void WorldImpl::AddCollider(Collider& c) {
   rec->world = this;
   c.record_ = rec.get();
   c.world_ = &owner;
-  colliders.emplace(rec->id, std::move(rec));
+  colliders.Add(std::move(rec));
   structureDirty = true;
 }
 
@@ -43,9 +43,10 @@ void WorldImpl::RemoveCollider(Collider& c) {
   ColliderRecord* rec = c.record_;
   if (!rec) return;
   Unplace(*rec);
+  contacts.NoteRemoved(rec->id);
   c.record_ = nullptr;
   c.world_ = nullptr;
-  colliders.erase(rec->id);
+  colliders.Remove(rec->id);
 }
 
 void WorldImpl::AddBody(Rigidbody& rb) {
@@ -62,19 +63,19 @@ void WorldImpl::AddBody(Rigidbody& rb) {
   rec->filter.body = rec.get();
   rb.record_ = rec.get();
   rb.world_ = &owner;
-  bodies.emplace(rec->id, std::move(rec));
+  bodies.Add(std::move(rec));
   structureDirty = true;
 }
 
 void WorldImpl::RemoveBody(Rigidbody& rb) {
   BodyRecord* b = rb.record_;
   if (!b) return;
-  for (auto& [id, j] : joints) {
+  for (auto& j : joints) {
     if (j->a == b || j->b == b) ReleaseJoint(*j);
   }
   TakeBodyOut(*b);
   // Its colliders become static (or join a body further up) at the next Sync.
-  for (auto& [id, c] : colliders) {
+  for (auto& c : colliders) {
     if (c->body == b) {
       Unplace(*c);
       c->body = nullptr;
@@ -83,7 +84,7 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
   rb.record_ = nullptr;
   rb.world_ = nullptr;
   bodyOrder.erase(std::remove(bodyOrder.begin(), bodyOrder.end(), b), bodyOrder.end());
-  bodies.erase(b->id);
+  bodies.Remove(b->id);
   structureDirty = true;
 }
 
@@ -93,7 +94,7 @@ void WorldImpl::AddJoint(Joint& j) {
   rec->joint = &j;
   j.record_ = rec.get();
   j.world_ = &owner;
-  joints.emplace(rec->id, std::move(rec));
+  joints.Add(std::move(rec));
 }
 
 void WorldImpl::RemoveJoint(Joint& j) {
@@ -102,7 +103,7 @@ void WorldImpl::RemoveJoint(Joint& j) {
   ReleaseJoint(*rec);
   j.record_ = nullptr;
   j.world_ = nullptr;
-  joints.erase(rec->id);
+  joints.Remove(rec->id);
 }
 
 }  // namespace wk::physics_detail

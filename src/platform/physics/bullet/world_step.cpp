@@ -1,5 +1,6 @@
 // One fixed step: pending forces in, equal substeps of Bullet, poses out, then contacts.
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/physics/bullet/convert.h"
 #include "platform/physics/bullet/world_impl.h"
@@ -36,6 +37,7 @@ void WriteTransform(const BodyRecord& b) {
 }  // namespace
 
 void WorldImpl::Step(float dt) {
+  if (contacts.dispatching()) throw std::logic_error("a physics step cannot run inside a contact callback");
   if (!(dt > 0) || !std::isfinite(dt)) return;
   Sync();
   const float h = dt / static_cast<float>(substeps);
@@ -49,7 +51,7 @@ void WorldImpl::Step(float dt) {
   WriteBack();
   FinishStep();
   contacts.Collect(*this);
-  contacts.Dispatch(*this);
+  contacts.Dispatch();
 }
 
 void WorldImpl::PrepareBodies(float h) {
@@ -73,7 +75,12 @@ void WorldImpl::PrepareBodies(float h) {
       b->stepStart = body.getInterpolationWorldTransform();
       b->stepTarget = body.getWorldTransform();
     } else {
-      body.setDamping(DampingFor(rb.drag_, h), DampingFor(rb.angularDrag_, h));
+      if (rb.drag_ != b->dampedDrag || rb.angularDrag_ != b->dampedAngularDrag || h != b->dampedStep) {
+        body.setDamping(DampingFor(rb.drag_, h), DampingFor(rb.angularDrag_, h));
+        b->dampedDrag = rb.drag_;
+        b->dampedAngularDrag = rb.angularDrag_;
+        b->dampedStep = h;
+      }
       if (!IsZero(rb.impulse_)) body.applyCentralImpulse(ToBt(rb.impulse_));
       if (!IsZero(rb.angularImpulse_)) body.applyTorqueImpulse(ToBt(rb.angularImpulse_));
       if (!IsZero(rb.angularVelocityChange_)) {

@@ -48,9 +48,9 @@ void WorldImpl::Sync() {
   const bool structure = structureDirty || matrixChanged;
   structureDirty = false;
   if (structure) RebuildBodyOrder();
-  for (auto& [id, rec] : colliders) SyncCollider(*rec, structure);
+  for (auto& rec : colliders) SyncCollider(*rec, structure);
   for (BodyRecord* b : bodyOrder) SyncBody(*b);
-  for (auto& [id, j] : joints) SyncJoint(*j);
+  for (auto& j : joints) SyncJoint(*j);
   matrixChanged = false;
 }
 
@@ -71,7 +71,7 @@ BodyRecord* WorldImpl::FindBody(const Collider& c) const {
 
 void WorldImpl::RebuildBodyOrder() {
   bodyOrder.clear();
-  for (auto& [id, b] : bodies) {
+  for (auto& b : bodies) {
     b->depth = DepthOf(b->rb->transform());
     bodyOrder.push_back(b.get());
   }
@@ -189,6 +189,12 @@ void WorldImpl::UpdateColliderPose(ColliderRecord& rec) {
   btTransform child = BodyFrameFromTransform(*b).inverse() * ColliderShapeWorldPose(rec);
   if (NearlySame(child, rec.childPose)) return;
   rec.childPose = child;
+  if (b->direct) {
+    // The shape left the body's frame: it needs a compound after all.
+    TakeBodyOut(*b);
+    b->compoundDirty = true;
+    return;
+  }
   b->compound->updateChildTransform(rec.childIndex, child, true);
   if (b->inWorld) world.updateSingleAabb(b->body.get());
 }
@@ -275,8 +281,10 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
     s.childPose = fromCentre * relative[i];
     compound->addChildShape(s.childPose, s.shape.shape.get());
   }
-  b.body->setCollisionShape(compound.get());
   b.compound = std::move(compound);
+  b.direct = b.solids.size() == 1 && b.solids[0]->shape.shape->isConvex() &&
+             NearlySame(b.solids[0]->childPose, btTransform::getIdentity());
+  b.body->setCollisionShape(b.direct ? b.solids[0]->shape.shape.get() : b.compound.get());
   b.compoundDirty = false;
   RefreshBodyFilter(b);
   ApplyBodyProperties(b);
@@ -285,7 +293,7 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
   b.seenVersion = t.version();
-  for (auto& [id, j] : joints) {
+  for (auto& j : joints) {
     if (j->a == &b || j->b == &b) j->stale = true;
   }
   PutBodyIn(b);
@@ -313,7 +321,11 @@ void WorldImpl::ApplyBodyProperties(BodyRecord& b) {
     body.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(rb.mass_, inertia);
+    if (b.direct) {
+      b.solids[0]->shape.shape->calculateLocalInertia(rb.mass_, inertia);
+    } else if (b.compound->getNumChildShapes() > 0) {
+      b.compound->calculateLocalInertia(rb.mass_, inertia);
+    }
     if (inertia.fuzzyZero()) inertia = btVector3(1, 1, 1) * (0.1f * rb.mass_);  // a solid ball of radius 0.5
     body.setMassProps(rb.mass_, inertia);
     if (kinematicChanged) {
@@ -395,6 +407,12 @@ void WorldImpl::SyncJoint(JointRecord& j) {
     } else {
       j.constraint = std::make_unique<btPoint2PointConstraint>(ba, inA);
     }
+  }
+  // Correct drift firmly: with Bullet's default a swinging limb visibly stretches its joint.
+  if (joint.kind() == JointKind::kPoint) {
+    j.constraint->setParam(BT_CONSTRAINT_ERP, 0.8f, -1);
+  } else {
+    for (int axis = 0; axis < 6; ++axis) j.constraint->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
   }
   world.addConstraint(j.constraint.get(), !joint.enableCollision_);
   j.a = a;

@@ -1,4 +1,4 @@
-#include "platform/physics/heightfield.h"
+#include "platform/math/heightfield.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,23 @@
+#pragma once
+// Places the glyphs of a UTF-8 text in a box (screen pixels, y up), for the painter to draw.
+#include <string_view>
+#include <vector>
+
+#include "desktop/font_atlas.h"
+#include "platform/render/painter_2d.h"
+
+namespace wk::desktop {
+
+struct PlacedGlyph {
+  const Glyph* glyph;
+  Rect rect;  // where its bitmap goes on the screen
+};
+
+struct TextLayout {
+  std::vector<PlacedGlyph> glyphs;  // glyphs with a bitmap (spaces take room but are not listed)
+  Vector2 size;                     // widest line by the height of all lines
+};
+
+TextLayout LayoutText(FontAtlas& font, std::string_view utf8, const Rect& box, float pixelSize, TextAlign align);
+
+}  // namespace wk::desktop

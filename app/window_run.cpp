@@ -1,0 +1,34 @@
+#include "window_run.h"
+
+#include "desktop/windowed_loop.h"
+#include "game_session.h"
+#include "platform/input/pointer_event.h"
+#include "platform/ui/event_system.h"
+
+namespace wk::app {
+
+bool RunInWindow(GameSession& session, std::string* error) {
+  const Options& options = session.options();
+  desktop::WindowedRunOptions w;
+  w.frames = options.screenshot.empty() ? -1 : options.frames;
+  w.screenshotPath = options.screenshot;
+  // A screenshot is taken on fixed frames so it shows the same moment every time.
+  w.fixedStep = options.screenshot.empty() ? 0.0 : 1.0 / 60.0;
+  w.frame = [&session](double dt) { return session.Frame(dt); };
+  w.onInput = [&session](const desktop::FrameInput& in) {
+    EventSystem& ui = EventSystem::Of(session.engine());
+    for (const PointerEvent& p : in.pointers) {
+      switch (p.phase) {
+        case PointerPhase::kDown: ui.PointerDown(p.id, {p.x, p.y}); break;
+        case PointerPhase::kMove: ui.PointerMove(p.id, {p.x, p.y}); break;
+        case PointerPhase::kUp: ui.PointerUp(p.id, {p.x, p.y}); break;
+        case PointerPhase::kCancel: ui.PointerCancel(p.id); break;
+      }
+    }
+    for (Key k : in.keysDown) ui.KeyDown(k);
+    if (!in.text.empty()) ui.TextInput(in.text);
+  };
+  return desktop::RunWindowed(session.engine(), w, error);
+}
+
+}  // namespace wk::app

@@ -1,0 +1,49 @@
+#pragma once
+// SettingsUI: the settings page. Music and sound-effects sliders (0..1) with "NN %" labels, the
+// music following its slider at once; the values are stored when the page hides; share, like
+// and privacy buttons. The quality toggles are QualityButton.
+#include <string>
+
+#include "platform/events/event.h"
+#include "platform/scene/behaviour.h"
+
+namespace wk {
+
+class Button;
+class QualityButton;
+class Slider;
+class Text;
+
+class SettingsUI : public Behaviour {
+ public:
+  Ref<Slider> sfxSlider;
+  Ref<Slider> musicSlider;
+  Ref<Text> sfxSliderText;
+  Ref<Text> musicSliderText;
+  Ref<QualityButton> qualityButton;
+  Ref<Button> restorePurchasesButton;  // always hidden on this build
+  std::string likeUsAddress;           // from the variant record
+
+  // Stores both slider values and applies the sound-effects volume.
+  void SetValues();
+  void OnSharePressed();
+  void OnLikeUsPressed();
+  void YinSiZhengCe();
+
+  // "45 %" for 0.456: the value × 100 truncated, robust to float representation (0.29 → "29 %").
+  static std::string PercentLabel(float value);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override { SetValues(); }
+  void OnDestroy() override;
+
+ private:
+  void OnMusicChanged(float v);
+  void OnSfxChanged(float v);
+  EventToken musicToken_ = 0;
+  EventToken sfxToken_ = 0;
+};
+
+}  // namespace wk

@@ -1,0 +1,44 @@
+#include "platform/render/mesh_renderer.h"
+
+#include <cmath>
+
+#include "platform/render/mesh_filter.h"
+#include "platform/scene/game_object.h"
+
+namespace wk {
+
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
+  static const std::shared_ptr<Material> none;
+  return materials_.empty() ? none : materials_.front();
+}
+
+void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
+  if (materials_.empty()) {
+    materials_.push_back(std::move(m));
+  } else {
+    materials_.front() = std::move(m);
+  }
+}
+
+Mesh* MeshRenderer::mesh() const {
+  MeshFilter* filter = GetComponent<MeshFilter>();
+  return filter ? filter->mesh.get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+  const Mesh* m = mesh();
+  const Transform& t = transform();
+  if (!m) return Bounds(t.position(), Vector3::zero());
+  const Bounds& local = m->bounds();
+  Matrix4x4 world = t.localToWorldMatrix();
+  // The box around a transformed box: centre moves with the matrix, extents grow by |M|.
+  Bounds out;
+  out.center = world.MultiplyPoint3x4(local.center);
+  for (int row = 0; row < 3; ++row) {
+    out.extents[row] = std::fabs(world.at(row, 0)) * local.extents.x + std::fabs(world.at(row, 1)) * local.extents.y +
+                       std::fabs(world.at(row, 2)) * local.extents.z;
+  }
+  return out;
+}
+
+}  // namespace wk

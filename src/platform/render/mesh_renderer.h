@@ -1,0 +1,47 @@
+#pragma once
+// Draws the MeshFilter's mesh of its object with its materials (one per sub-mesh slot; the
+// first is used for the whole mesh, the others are kept for code that sets textures by slot).
+//
+// Visibility: after LateUpdate the VisibilitySystem marks the renderer visible when it is
+// enabled, its object is active, a main camera exists and bounds() meets that camera's view
+// frustum. Changes raise OnBecameVisible / OnBecameInvisible on every behaviour of the object
+// (disabled ones too, as contact callbacks do), but never on an inactive object.
+#include <memory>
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+
+namespace wk {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(std::shared_ptr<Material> m) { materials_.push_back(std::move(m)); }
+
+  bool castShadows = true;
+  bool receiveShadows = true;
+
+  const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }
+  void SetMaterials(std::vector<std::shared_ptr<Material>> m) { materials_ = std::move(m); }
+  // The first material, or null.
+  Material* material() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+  const std::shared_ptr<Material>& sharedMaterial() const;
+  void SetMaterial(std::shared_ptr<Material> m);
+
+  // The mesh of the MeshFilter on this object, or null.
+  Mesh* mesh() const;
+  // World-space box around the transformed mesh; a point at the object's position without one.
+  Bounds bounds() const;
+
+  bool isVisible() const { return visible_; }
+
+ private:
+  friend class VisibilitySystem;
+  std::vector<std::shared_ptr<Material>> materials_;
+  bool visible_ = false;
+};
+
+}  // namespace wk

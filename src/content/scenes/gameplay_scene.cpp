@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "camera_audio/sound_manager.h"
+#include "content/creatures/follow_camera_rig.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
@@ -38,6 +39,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   Vector3 look = world.spawnPoints.front()->transform().position();
   camera->transform().SetPosition(look + Vector3{0.0f, 14.0f, -34.0f});
   camera->transform().SetEulerAngles({16.0f, 0.0f, 0.0f});
+  EquipFollowCamera(*camera, options.variant);
   GameObject* sun = GameObject::Create("Sun");
   Light* sunLight = sun->AddComponent<Light>();
   sunLight->intensity = 1.1f;
@@ -67,6 +69,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
+  gc->soundManager = Ref<SoundManager>(sounds);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 }
 

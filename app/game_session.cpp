@@ -5,6 +5,7 @@
 #include "gameflow/game_controller.h"
 #include "persistence/controller.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/visibility_system.h"
 #include "platform/services/application.h"
 #include "platform/storage/data_directory.h"
@@ -30,6 +31,7 @@ void GameSession::Boot() {
   Random::InitState(options_.seed);
   ReskinGameType variant = ReskinGameType::Amberfall;
   ParseReskinGameType(options_.variant, variant);
+  engine_.AddSystem<PhysicsWorld>();
   VisibilitySystem::Install(engine_);
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);

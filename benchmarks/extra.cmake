@@ -6,3 +6,8 @@ if(TARGET wk_bench_frame)
     set_target_properties(wk_bench_frame PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
 endif()
+
+# The room benchmark runs the real service in-process beside a raw ENet relay.
+if(TARGET wk_bench_rooms)
+  target_link_libraries(wk_bench_rooms PRIVATE wk_rooms_server)
+endif()

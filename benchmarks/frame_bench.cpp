@@ -57,12 +57,12 @@ Bench& State() {
 
 void BuildScene(Engine& engine, bool withVisibility) {
   engine.Build([&] {
-    Heightfield hf;
-    hf.resolutionX = hf.resolutionZ = 129;
-    hf.size = {200, 12, 200};
+    Heightfield hf(129, 129, 200, 200);
+    std::vector<float> heights;
     for (int z = 0; z < 129; ++z) {
-      for (int x = 0; x < 129; ++x) hf.heights.push_back(0.5f + 0.3f * std::sin(x * 0.11f) * std::cos(z * 0.13f));
+      for (int x = 0; x < 129; ++x) heights.push_back(12.0f * (0.5f + 0.3f * std::sin(x * 0.11f) * std::cos(z * 0.13f)));
     }
+    hf.SetHeights(heights);
     GameObject* ground = engine.CreateGameObject("Terrain");
     ground->transform().SetPosition({-100, 0, -100});
     ground->AddComponent<MeshFilter>(BuildHeightfieldMesh(hf));
@@ -74,7 +74,7 @@ void BuildScene(Engine& engine, bool withVisibility) {
     for (int i = 0; i < kObjects; ++i) {
       GameObject* go = engine.CreateGameObject("thing");
       float x = rng.RangeFloat(-60, 60), z = rng.RangeFloat(-20, 90);
-      go->transform().SetPosition({x, hf.SampleHeight(x + 100, z + 100) + 1.0f, z});
+      go->transform().SetPosition({x, hf.GetInterpolatedHeight(x + 100, z + 100) + 1.0f, z});
       go->AddComponent<MeshFilter>(meshes[i % 5]);
       Color c(rng.RangeFloat(0.2f, 1), rng.RangeFloat(0.2f, 1), rng.RangeFloat(0.2f, 1));
       go->AddComponent<MeshRenderer>(std::make_shared<Material>("m", c));

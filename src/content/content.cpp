@@ -3,11 +3,13 @@
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/sounds/sound_registration.h"
+#include "content/world/game_layers.h"
 #include "platform/scene/engine.h"
 
 namespace wk::content {
 
 void RegisterContent(Engine& engine, const ContentOptions& options) {
+  RegisterGameLayers();
   RegisterSounds(engine.resources());
   engine.scenes().Register(kFirstScene, [] { BuildStartScene(); });
   // The menu lives inside the gameplay scene; "MenuScene" starts the game afresh on it.

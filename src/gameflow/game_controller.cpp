@@ -5,6 +5,7 @@
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/render/light.h"
 #include "platform/services/application.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/joystick.h"
@@ -55,6 +56,7 @@ void GameController::Start() {
   engine().resources().UnloadUnusedAssets();
   Controller::Init();
   Controller::SetQuality(Controller::GetQuality());
+  ApplyShadowQuality();
   isUsingControls = false;
   helpLabelShowCount = 0;
   achLabelShowCount = 0;
@@ -119,6 +121,12 @@ void GameController::PauseGameAfterDelay() {
 void GameController::SetState(Constants::GameState s, float timeScale) {
   state = s;
   Time::SetTimeScale(timeScale);
+}
+
+void GameController::ApplyShadowQuality() {
+  if (!shadowsLight) return;
+  shadowsLight->shadows =
+      Controller::GetQuality() == Constants::kQualityHigh ? LightShadows::kSoft : LightShadows::kNone;
 }
 
 // ---- Flow ----------------------------------------------------------------------------------------

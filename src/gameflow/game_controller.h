@@ -15,6 +15,7 @@ namespace wk {
 
 class HxPlayer;
 class Joystick;
+class Light;
 
 class Toggle;
 class UIController;
@@ -29,6 +30,7 @@ class GameController : public Behaviour {
   // ---- Set by the scene (all optional) -------------------------------------------------------
   Ref<UIController> uiController;
   Ref<Joystick> joystick;
+  Ref<Light> shadowsLight;
 
   Ref<Toggle> mapToggle;
   Ref<GameObject> menuUI;      // the menu root (an overlay in this scene)
@@ -85,6 +87,8 @@ class GameController : public Behaviour {
   void StopJoystickMovement();
   void AdventuresPlayClicked();
   void CheckForMateAttack() { canAttackMate = true; }
+  // The shadows light casts soft shadows at high quality and none otherwise.
+  void ApplyShadowQuality();
 
   // ---- Messages --------------------------------------------------------------------------------
   void ShowMessage(const std::string& text, float seconds);

@@ -1,5 +1,7 @@
 #include "menus/quality_button.h"
 
+#include "gameflow/game_controller.h"
+
 #include "persistence/controller.h"
 #include "platform/ui/toggle.h"
 #include "services/advertising_system.h"
@@ -26,6 +28,7 @@ void QualityButton::Pressed(Constants::Quality quality) {
 void QualityButton::ChangeQualitySettings(int quality) {
   Controller::SetQuality(quality);
   ShowQuality(Controller::GetQuality());
+  if (GameController* gc = GameController::SharedController()) gc->ApplyShadowQuality();
 }
 
 void QualityButton::ShowQuality(Constants::Quality quality) {

@@ -20,9 +20,8 @@ GameObject* Solid(Engine& engine, const char* name, std::shared_ptr<Mesh> mesh, 
 }
 
 Heightfield Terrain(Engine& engine) {
-  Heightfield hf;
-  hf.resolutionX = hf.resolutionZ = 65;
-  hf.size = {120, 8, 120};
+  Heightfield hf(65, 65, 120, 120);
+  std::vector<float> heights;
   for (int z = 0; z < 65; ++z) {
     for (int x = 0; x < 65; ++x) {
       float fx = static_cast<float>(x) / 64.0f, fz = static_cast<float>(z) / 64.0f;
@@ -30,9 +29,10 @@ Heightfield Terrain(Engine& engine) {
       // A pond in front of the camera.
       float dx = fx - 0.6f, dz = fz - 0.54f;
       h -= 0.35f * std::exp(-(dx * dx + dz * dz) * 180.0f);
-      hf.heights.push_back(h);
+      heights.push_back(h * 8.0f);
     }
   }
+  hf.SetHeights(heights);
   auto mesh = BuildHeightfieldMesh(hf, [](Vector3 p, Vector3 n) {
     Color grass(0.36f, 0.62f, 0.24f), rock(0.5f, 0.46f, 0.4f), sand(0.76f, 0.7f, 0.5f);
     Color c = Color::Lerp(grass, rock, (1.0f - n.y) * 4.0f);
@@ -56,7 +56,7 @@ DemoScene DemoScene::Build(Engine& engine) {
   engine.Build([&] {
     const Heightfield hf = Terrain(engine);
     // Stands a thing of height `h` on the ground at (x, z).
-    auto on = [&hf](float x, float z, float h) { return Vector3{x, hf.SampleHeight(x + 60, z + 60) + h * 0.5f, z}; };
+    auto on = [&hf](float x, float z, float h) { return Vector3{x, hf.GetInterpolatedHeight(x + 60, z + 60) + h * 0.5f, z}; };
     s.redCube = Solid(engine, "red cube", PrimitiveMesh::Cube(2.0f), Color(0.9f, 0.12f, 0.1f), on(-4, 6, 2));
     Solid(engine, "blue sphere", PrimitiveMesh::Sphere(1.2f), Color(0.15f, 0.3f, 0.95f), on(2, 4, 2.4f));
     Solid(engine, "yellow capsule", PrimitiveMesh::Capsule(0.6f, 3.0f), Color(0.95f, 0.85f, 0.1f), on(6, 9, 3));

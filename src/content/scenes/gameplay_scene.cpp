@@ -5,6 +5,7 @@
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/variants/variant_records.h"
+#include "content/world/world_builder.h"
 #include "content/ui/ui_builder.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
@@ -12,6 +13,8 @@
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "menus/reskin_editor.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -26,8 +29,19 @@ void BuildGamePlayScene(const ContentOptions& options) {
   reskin->currentSkin = options.variant;
   reskin->data = VariantRecords();
 
+  WorldParts world = BuildWorld(options.seed);
+
   GameObject* camera = GameObject::Create("Main Camera");
   camera->set_tag("MainCamera");
+  camera->AddComponent<Camera>();
+  // Until a player is placed the camera overlooks the world from the first spawn point.
+  Vector3 look = world.spawnPoints.front()->transform().position();
+  camera->transform().SetPosition(look + Vector3{0.0f, 14.0f, -34.0f});
+  camera->transform().SetEulerAngles({16.0f, 0.0f, 0.0f});
+  GameObject* sun = GameObject::Create("Sun");
+  Light* sunLight = sun->AddComponent<Light>();
+  sunLight->intensity = 1.1f;
+  sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   WireSoundManager(*sounds, Engine::Current().resources());
 
@@ -52,6 +66,8 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
   reskin->gameController = Ref<GameController>(gc);
+  gc->shadowsLight = Ref<Light>(sunLight);
+  for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 }
 
 }  // namespace wk::content

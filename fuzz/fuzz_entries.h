@@ -1,0 +1,22 @@
+#pragma once
+// The bodies of the fuzz targets, shared by the libFuzzer executables and by the test that
+// replays every saved regression input. Each aborts the process on a broken property.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace wk::fuzz {
+
+// Decodes the bytes as a client packet and as a server packet; whatever decodes must encode back
+// to exactly the same bytes.
+void DecodeOne(const uint8_t* data, size_t size);
+
+// Feeds a framed sequence of packets from four peers (three of them in one room) into a room
+// service; every packet the service sends in answer must decode.
+void ServeOne(const uint8_t* data, size_t size);
+
+// Frames input for ServeOne: each item is (selector, bytes). Selector % 7: 0-3 a packet from peer
+// 1-4, 4 advances the clock by 0.25 s, 5 disconnects and 6 reconnects peer selector / 7 % 4 + 1.
+std::vector<uint8_t> FrameForService(const std::vector<std::pair<uint8_t, std::vector<uint8_t>>>& packets);
+
+}  // namespace wk::fuzz

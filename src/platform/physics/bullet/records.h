@@ -1,0 +1,112 @@
+#pragma once
+// What the world keeps for each registered collider, body and joint, beside the Bullet objects
+// that stand for them. Records are owned by WorldImpl and keyed by ids handed out in order of
+// registration, so every walk over them is in a fixed order.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/vector3.h"
+
+namespace wk {
+class Collider;
+class Joint;
+class Rigidbody;
+}  // namespace wk
+
+namespace wk::physics_detail {
+
+struct BodyRecord;
+struct ColliderRecord;
+struct WorldImpl;
+
+// Hung on every Bullet object we add (as its user pointer) so filters and queries can tell what
+// the object is without a lookup.
+struct FilterInfo {
+  BodyRecord* body = nullptr;          // the body the object belongs to, if any
+  ColliderRecord* collider = nullptr;  // set for a collider's own object; null for a body's compound
+  bool trigger = false;
+  bool dynamic = false;
+  uint32_t layerBits = 0;    // layers present on the object (a compound may hold several)
+  uint32_t collideBits = 0;  // layers those layers collide with
+};
+
+// A collider's Bullet shape and the data it points into.
+struct ShapeData {
+  std::unique_ptr<btCollisionShape> shape;
+  btTransform offset = btTransform::getIdentity();  // from the collider's unscaled frame to the shape's
+  float volume = 0.0f;                              // weights the body's centre of mass
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+  std::vector<float> heights;
+};
+
+struct ColliderRecord {
+  uint64_t id = 0;
+  Collider* collider = nullptr;
+  const WorldImpl* world = nullptr;
+  ShapeData shape;
+
+  // What the shape was built from.
+  uint64_t builtRevision = ~0ull;
+  Vector3 builtScale;
+  const void* builtData = nullptr;
+  uint64_t builtDataVersion = 0;
+
+  // Where it is placed: as a child of its body's compound (solid with a body) or as its own
+  // Bullet object (static, or a trigger, which follows its transform).
+  bool placed = false;
+  BodyRecord* body = nullptr;
+  bool trigger = false;
+  int layer = 0;
+  std::unique_ptr<btCollisionObject> object;
+  int childIndex = -1;
+  btTransform childPose = btTransform::getIdentity();
+  FilterInfo filter;
+
+  uint64_t seenVersion = ~0ull;  // transform version last taken in
+};
+
+struct BodyRecord {
+  uint64_t id = 0;
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> solids;  // compound children, by collider id
+  // A body of one convex collider at its own frame uses that collider's shape itself: Bullet
+  // meets plain shapes faster than compounds.
+  bool direct = false;
+  btVector3 centerOfMass{0, 0, 0};      // body frame origin in the object's unscaled frame
+  FilterInfo filter;
+  bool inWorld = false;
+  bool compoundDirty = true;
+  bool kinematic = false;
+  float dampedDrag = -1.0f;  // the drags and substep Bullet's damping was last worked out for
+  float dampedAngularDrag = -1.0f;
+  float dampedStep = 0.0f;
+  uint64_t builtRevision = ~0ull;
+  uint64_t seenVersion = ~0ull;
+  int depth = 0;
+
+  // Per step.
+  btVector3 contactVelocity{0, 0, 0};  // velocity the contacts of this step met
+  btTransform stepStart = btTransform::getIdentity();
+  btTransform stepTarget = btTransform::getIdentity();
+  bool moveTarget = false;
+  bool written = false;  // the step's pose was written to the transform
+};
+
+struct JointRecord {
+  uint64_t id = 0;
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyRecord* a = nullptr;
+  BodyRecord* b = nullptr;
+  uint64_t builtRevision = ~0ull;
+  bool stale = false;  // a body's frame changed; rebuild at the current poses
+};
+
+}  // namespace wk::physics_detail

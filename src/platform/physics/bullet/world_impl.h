@@ -1,0 +1,117 @@
+#pragma once
+// The Bullet side of PhysicsWorld. Game code never sees this header.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/physics/bullet/contact_tracker.h"
+#include "platform/physics/bullet/record_list.h"
+#include "platform/physics/bullet/records.h"
+#include "platform/physics/query_trigger_interaction.h"
+#include "platform/physics/raycast_hit.h"
+
+namespace wk {
+class Engine;
+class GameObject;
+class PhysicsWorld;
+}  // namespace wk
+
+namespace wk::physics_detail {
+
+// Decides which pairs of Bullet objects Bullet may even consider.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct WorldImpl {
+  explicit WorldImpl(PhysicsWorld& owner);
+  ~WorldImpl();
+  WorldImpl(const WorldImpl&) = delete;
+  WorldImpl& operator=(const WorldImpl&) = delete;
+
+  // ---- registration (world_registry.cpp) -----------------------------------------------------
+  void Adopt(Engine& engine);
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+  void AddJoint(Joint& j);
+  void RemoveJoint(Joint& j);
+
+  // ---- scene to Bullet (world_sync.cpp) ------------------------------------------------------
+  void Sync();
+  void SyncCollider(ColliderRecord& rec, bool structureChanged);
+  void Place(ColliderRecord& rec);
+  void Unplace(ColliderRecord& rec);
+  void RebuildShape(ColliderRecord& rec);
+  void UpdateColliderPose(ColliderRecord& rec);
+  void SyncBody(BodyRecord& b);
+  void RebuildCompound(BodyRecord& b);
+  void ApplyBodyProperties(BodyRecord& b);
+  void TakeBodyOut(BodyRecord& b);
+  void PutBodyIn(BodyRecord& b);
+  void RefreshBodyFilter(BodyRecord& b);
+  void SyncJoint(JointRecord& j);
+  void ReleaseJoint(JointRecord& j);
+  void RebuildBodyOrder();
+  BodyRecord* FindBody(const Collider& c) const;
+  static Rigidbody* RegisteredBodyOn(const GameObject& go);
+  // The shape's world pose for a collider as its transform stands (scale baked into the shape).
+  btTransform ColliderShapeWorldPose(const ColliderRecord& rec) const;
+  btTransform BodyFrameFromTransform(const BodyRecord& b) const;
+
+  // ---- stepping (world_step.cpp) -------------------------------------------------------------
+  void Step(float dt);
+  void PrepareBodies(float dt);
+  void ApplyContinuousForces(float h);
+  void InterpolateKinematic(float fraction);
+  void WriteBack();
+  void FinishStep();
+
+  // ---- queries (world_queries.cpp) -----------------------------------------------------------
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, std::vector<RaycastHit>* all, float maxDistance,
+               int layerMask, QueryTriggerInteraction triggers);
+  bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                  QueryTriggerInteraction triggers);
+  std::vector<ColliderRecord*> Overlap(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
+  float QueryLength(Vector3 origin, float maxDistance);
+  RaycastHit MakeHit(const ColliderRecord& rec, Vector3 point, Vector3 normal, float distance) const;
+
+  // ---- helpers -------------------------------------------------------------------------------
+  bool LayersCollide(int a, int b) const { return (matrix[static_cast<size_t>(a)] >> b & 1u) != 0; }
+  uint32_t CollideBitsOf(uint32_t layerBits) const;
+  static int LayerOf(const GameObject& go);
+  // The collider a Bullet object (and compound child index) stands for, or none.
+  static ColliderRecord* Resolve(const btCollisionObject* object, int childIndex);
+  ColliderRecord* FindCollider(uint64_t id) const;
+  uint64_t NextId() { return nextId++; }
+
+  PhysicsWorld& owner;
+
+  // Bullet, in construction order (destroyed in reverse).
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter pairFilter;
+
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  int substeps = 1;
+  std::array<uint32_t, 32> matrix;  // bit b of row a: layers a and b collide
+  bool matrixChanged = false;
+
+  uint64_t nextId = 1;
+  RecordList<ColliderRecord> colliders;
+  RecordList<BodyRecord> bodies;
+  RecordList<JointRecord> joints;
+  std::vector<BodyRecord*> bodyOrder;  // parents before children, then by id
+  bool structureDirty = false;
+  ContactTracker contacts;
+};
+
+}  // namespace wk::physics_detail

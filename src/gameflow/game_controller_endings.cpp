@@ -14,7 +14,7 @@ namespace wk {
 void GameController::SliderEmpty() {
   if (isSliderEmptyCalled) return;
   isSliderEmptyCalled = true;
-  // Offline nobody killed the creature; online the room supplies the last attacker.
+  // Offline no player is the killer.
   if (player) player->Die(-1);
   if (Controller::gameModeType == GameModeType::kOnline) {
     ShowOnlineGameLost();

@@ -2,6 +2,7 @@
 
 #include "camera_audio/hx_camera.h"
 #include "gameflow/ui_controller.h"
+#include "camera_audio/sound_manager.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
@@ -185,6 +186,7 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
   if (uiController) uiController->UpdateGamePlayLevel();
   if (level > prevLevel) {
     prevLevel = level;
+    if (soundManager) soundManager->PlayLevelUpSound();
     ShowAchNotification("等级提升", 5);
   }
 }

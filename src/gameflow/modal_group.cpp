@@ -24,15 +24,19 @@ void ModalGroup::Apply() {
   group->set_interactable(depth_ == 0);
 }
 
-void PopupFocus::Open(ModalGroup* group, Selectable* focus) {
+void PopupFocus::Open(Engine& engine, ModalGroup* group, Selectable* focus) {
+  EventSystem* events = engine.GetSystem<EventSystem>();
   if (!open_) {
     open_ = true;
+    events_ = events;
     group_.Reset(group);
     if (group) group->Push();
-    Engine* engine = Engine::CurrentOrNull();
-    EventSystem* events = engine ? engine->GetSystem<EventSystem>() : nullptr;
     previous_.Reset(events ? events->selected() : nullptr);
+    if (openStack_.empty()) baseFirst_ = events ? events->firstSelected : Ref<Selectable>();
+    openStack_.push_back(this);
   }
+  focus_.Reset(focus);
+  if (events && openStack_.back() == this) events->firstSelected = focus_;
   if (focus && focus->IsInteractable()) focus->Select();
 }
 
@@ -41,6 +45,11 @@ void PopupFocus::Close() {
   open_ = false;
   if (ModalGroup* g = group_.get()) g->Pop();
   group_.Reset();
+  std::erase(openStack_, this);
+  if (events_) events_->firstSelected = openStack_.empty() ? baseFirst_ : openStack_.back()->focus_;
+  if (openStack_.empty()) baseFirst_.Reset();
+  focus_.Reset();
+  events_ = nullptr;
   Selectable* previous = previous_.get();
   previous_.Reset();
   if (previous && previous->IsInteractable()) previous->Select();

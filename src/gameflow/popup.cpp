@@ -51,7 +51,7 @@ void Popup::Show(bool okForm, Button* focus) {
   SetShown(yesButton, !okForm);
   SetShown(noButton, !okForm);
   gameObject().SetActive(true);
-  focus_.Open(modalGroup.get(), focus);
+  focus_.Open(engine(), modalGroup.get(), focus);
 }
 
 void Popup::SetText(const std::string& text) {

@@ -23,7 +23,7 @@ void TwoButtonPopup::Init(const std::string& text, std::function<void()> yesCall
   YesButtonCallback = std::move(yesCallback);
   NoButtonCallback = std::move(noCallback);
   gameObject().SetActive(true);
-  focus_.Open(modalGroup.get(), yesButton.get());
+  focus_.Open(engine(), modalGroup.get(), yesButton.get());
 }
 
 bool TwoButtonPopup::IsPopupActive() const { return gameObject().activeInHierarchy(); }

@@ -25,8 +25,8 @@ class Popup : public BaseUIPanel {
   static inline std::function<void()> OkButtonCallback;
 
   Ref<Text> messageLabel;
-  Ref<Button> button;      // OK
-  Ref<Button> yesButton;   // the yes/no form (optional)
+  Ref<Button> button;     // OK
+  Ref<Button> yesButton;  // the yes/no form (optional)
   Ref<Button> noButton;
   Ref<ModalGroup> modalGroup;  // optional
   std::function<void()> YesButtonCallback;

@@ -186,14 +186,23 @@ void MainPageUI::On2XPressed() {
   if (!menuUI) return;
   if (PointsMultiplayerController::GetMultiplayer() > 1) {
     Ref<MainPageUI> self(this);
-    menuUI->ShowPopup(kDoublePointsText, [self] { if (self) self->StopCountdown(); }, true);
+    menuUI->ShowPopup(
+        kDoublePointsText,
+        [self] {
+          if (self) self->StopCountdown();
+        },
+        true);
     StartCountdown();
     return;
   }
   Ref<MainPageUI> self(this);
-  menuUI->AskQuestion("Do you want to watch an ad and DOUBLE your points for the next " +
-                          std::to_string(PointsMultiplayerController::timeInMinutesFor2X) + " minutes?",
-                      [self] { if (self) self->AcceptOffer(); }, nullptr);
+  menuUI->AskQuestion(
+      "Do you want to watch an ad and DOUBLE your points for the next " +
+          std::to_string(PointsMultiplayerController::timeInMinutesFor2X) + " minutes?",
+      [self] {
+        if (self) self->AcceptOffer();
+      },
+      nullptr);
 }
 
 void MainPageUI::AcceptOffer() {
@@ -230,8 +239,9 @@ void MainPageUI::Update() {
 
 void MainPageUI::UpdateCountdown() {
   using namespace std::chrono;
-  auto left = duration_cast<seconds>(PointsMultiplayerController::GetExpiryDateTime() -
-                                     PointsMultiplayerController::Now()).count();
+  auto left =
+      duration_cast<seconds>(PointsMultiplayerController::GetExpiryDateTime() - PointsMultiplayerController::Now())
+          .count();
   if (left <= 0) StopCountdown();
   if (menuUI) menuUI->SetPopupText(CountdownText(left));
 }

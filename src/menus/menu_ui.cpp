@@ -152,7 +152,12 @@ void MenuUI::ShowPopup(const std::string& text, std::function<void()> callback, 
 
 void MenuUI::ShowClosablePopup(const std::string& text) {
   Ref<MenuUI> self(this);
-  ShowPopup(text, [self] { if (self) self->HidePopup(); }, true);
+  ShowPopup(
+      text,
+      [self] {
+        if (self) self->HidePopup();
+      },
+      true);
 }
 
 void MenuUI::SetPopupText(const std::string& text) {

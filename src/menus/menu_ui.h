@@ -29,9 +29,9 @@ class MenuUI : public BaseUIPanel {
  public:
   static constexpr int kCoinReward = 800;
 
-  Ref<GameUI> gameUI;             // the HUD
-  Ref<GameObject> menuAObj;       // the menu's root object
-  Ref<GameObject> menuPanel;      // the pages, tabs and header
+  Ref<GameUI> gameUI;         // the HUD
+  Ref<GameObject> menuAObj;   // the menu's root object
+  Ref<GameObject> menuPanel;  // the pages, tabs and header
   Ref<GameObject> characterEditor;
   Ref<GameObject> gameOverPage;
   Ref<GameObject> inGameMiniMap;  // shown with the HUD

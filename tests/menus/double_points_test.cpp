@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "menu_fixture.h"
-
 #include "menus/get_points_ui.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"

@@ -1,14 +1,14 @@
 // Spell charges: the store every spell user shares, and the spell shop's buttons.
-#include <limits>
+#include "menus/magic_spell_button.h"
+
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
-#include "menu_fixture.h"
-
 #include "content/ui/spell_shop_offers.h"
+#include "menu_fixture.h"
 #include "menus/craft_items_ui.h"
-#include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
 #include "platform/storage/prefs_table.h"
 #include "platform/ui/button.h"
@@ -48,11 +48,14 @@ class ChargeStoreTest : public ::testing::Test {
 };
 
 TEST_F(ChargeStoreTest, EachSpellKeepsItsChargesUnderItsOwnKeyAndEveryChangeIsSavedAtOnce) {
-  const std::pair<MagicType, const char*> keys[] = {
-      {MagicType::kFireball, "purchasedMagicSpellkFireball"},     {MagicType::kLightening, "purchasedMagicSpellkLightening"},
-      {MagicType::kIceBall, "purchasedMagicSpellkIceBall"},       {MagicType::kInvincibility, "purchasedMagicSpellkInvincibility"},
-      {MagicType::kHealth, "purchasedMagicSpellkHealth"},         {MagicType::kPlasma, "purchasedMagicSpellkPlasma"},
-      {MagicType::kPoison, "purchasedMagicSpellkPoison"},         {MagicType::kSuper, "purchasedMagicSpellkSuper"}};
+  const std::pair<MagicType, const char*> keys[] = {{MagicType::kFireball, "purchasedMagicSpellkFireball"},
+                                                    {MagicType::kLightening, "purchasedMagicSpellkLightening"},
+                                                    {MagicType::kIceBall, "purchasedMagicSpellkIceBall"},
+                                                    {MagicType::kInvincibility, "purchasedMagicSpellkInvincibility"},
+                                                    {MagicType::kHealth, "purchasedMagicSpellkHealth"},
+                                                    {MagicType::kPlasma, "purchasedMagicSpellkPlasma"},
+                                                    {MagicType::kPoison, "purchasedMagicSpellkPoison"},
+                                                    {MagicType::kSuper, "purchasedMagicSpellkSuper"}};
   int count = 1;
   for (auto [type, key] : keys) {
     EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(type), 0) << "missing reads 0";

@@ -1,6 +1,5 @@
 // The main page: the ways to play, the name field and the restart.
 #include "menu_fixture.h"
-
 #include "menus/firstnum.h"
 #include "menus/show_items.h"
 #include "persistence/controller.h"
@@ -88,7 +87,7 @@ TEST_F(MainPageTest, OnlineChoosesTheOnlineModeOutsideBattlesAndRevealsTheWorldI
 
 TEST_F(MainPageTest, GoingBackFromOfflineOrBattlesAsksForAVideoAd) {
   for (auto [button, group] : {std::pair{"MainItems/OfflineButton", "OfflineItems/BackButton"},
-                                std::pair{"MainItems/BattlesButton", "BattleItems/BackButton"}}) {
+                               std::pair{"MainItems/BattlesButton", "BattleItems/BackButton"}}) {
     TapPath(Path(button));
     HostBridge::ClearCalls();
     TapPath(Path(group));

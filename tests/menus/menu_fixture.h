@@ -80,9 +80,12 @@ class MenuTest : private FreshMenuStatics, public GamePlayFixture {
   }
   enum Tab { kMainTab, kPointsTab, kMagicTab, kUpgradesTab, kSettingsTab, kMoreGamesTab };
   void ShowTab(Tab index) {
-    Toggle* tabs[] = {menuUI->mainPageUI->mainToggle.get(), menuUI->mainPageUI->getPointsToggle.get(),
-                      menuUI->mainPageUI->magicToggle.get(), Control<Toggle>("MenuPanel/TabBar/UpgradesTab"),
-                      Control<Toggle>("MenuPanel/TabBar/SettingsTab"), menuUI->moreGamesToggle.get()};
+    Toggle* tabs[] = {menuUI->mainPageUI->mainToggle.get(),
+                      menuUI->mainPageUI->getPointsToggle.get(),
+                      menuUI->mainPageUI->magicToggle.get(),
+                      Control<Toggle>("MenuPanel/TabBar/UpgradesTab"),
+                      Control<Toggle>("MenuPanel/TabBar/SettingsTab"),
+                      menuUI->moreGamesToggle.get()};
     Tap(*tabs[index]);
   }
 

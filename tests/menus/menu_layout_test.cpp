@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "menu_fixture.h"
-
 #include "platform/scene/engine.h"
 
 namespace wk {

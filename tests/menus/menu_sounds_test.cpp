@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "menu_fixture.h"
-
 #include "camera_audio/sound_manager.h"
+#include "menu_fixture.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
 #include "platform/audio/audio_clip.h"
@@ -15,9 +14,7 @@
 namespace wk {
 namespace {
 
-std::shared_ptr<AudioClip> Clip(const char* name) {
-  return AudioClip::Create(name, 1000, 1, std::vector<float>(500));
-}
+std::shared_ptr<AudioClip> Clip(const char* name) { return AudioClip::Create(name, 1000, 1, std::vector<float>(500)); }
 
 class MenuSoundsTest : public test::MenuTest {
  protected:

@@ -1,6 +1,5 @@
 // The menu overlay around a run: starting offline play, reopening over the paused run, resuming.
 #include "menu_fixture.h"
-
 #include "menus/settings_ui.h"
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"

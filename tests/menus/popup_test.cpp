@@ -1,8 +1,7 @@
 // The menu's message boxes: the shared OK callback, the yes/no forms, and what they do to the
 // screen behind them (unusable while open, the selection given back on close).
-#include "menu_fixture.h"
-
 #include "gameflow/modal_group.h"
+#include "menu_fixture.h"
 #include "platform/ui/button.h"
 
 namespace wk {
@@ -15,7 +14,8 @@ class PopupTest : public test::MenuTest {
 
 TEST_F(PopupTest, OkRunsTheSharedCallbackAndHidingIsTheCallbacksBusiness) {
   int ran = 0;
-  menuUI->ShowPopup("第一条", [&] { ++ran; }, true);
+  menuUI->ShowPopup(
+      "第一条", [&] { ++ran; }, true);
   EXPECT_EQ(PopupText(), "第一条");
   EXPECT_TRUE(popup().button->gameObject().activeInHierarchy());
   EXPECT_FALSE(popup().yesButton->gameObject().activeInHierarchy());
@@ -39,14 +39,16 @@ TEST_F(PopupTest, YesNoFormsRunTheirActionAndHide) {
   } cases[] = {{true, "yes"}, {false, "no"}};
   for (const Case& c : cases) {
     std::string said;
-    popup().Init("要吗？", [&] { said = "yes"; }, [&] { said = "no"; });
+    popup().Init(
+        "要吗？", [&] { said = "yes"; }, [&] { said = "no"; });
     EXPECT_FALSE(popup().button->gameObject().activeInHierarchy()) << "no OK in the yes/no form";
     Tap(c.yes ? *popup().yesButton : *popup().noButton);
     EXPECT_EQ(said, c.expected);
     EXPECT_FALSE(popup().IsShown());
 
     said.clear();
-    question().Init("真的吗？", [&] { said = "yes"; }, [&] { said = "no"; });
+    question().Init(
+        "真的吗？", [&] { said = "yes"; }, [&] { said = "no"; });
     EXPECT_TRUE(question().IsPopupActive());
     Tap(c.yes ? *question().yesButton : *question().noButton);
     EXPECT_EQ(said, c.expected);
@@ -75,7 +77,8 @@ TEST_F(PopupTest, TheMenuBehindIsUnusableWhileOpenAndGetsTheSelectionBack) {
 }
 
 TEST_F(PopupTest, APopupOpenedFromAQuestionKeepsTheMenuLockedUntilItCloses) {
-  question().Init("继续？", [this] { menuUI->ShowClosablePopup("好的"); }, nullptr);
+  question().Init(
+      "继续？", [this] { menuUI->ShowClosablePopup("好的"); }, nullptr);
   Tap(*question().yesButton);
   EXPECT_FALSE(question().IsPopupActive());
   EXPECT_EQ(PopupText(), "好的");

@@ -1,9 +1,9 @@
 // The menu's tab groups: pages follow their toggles, a map page carries the full-screen map, and
 // the bottom bar's shared counter offers an ad every second update.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "gameflow/game_controller.h"
 #include "menus/bottom_toggle_group.h"
@@ -84,7 +84,8 @@ TYPED_TEST(EveryTabGroupTest, EachPageIsShownExactlyWhileItsToggleIsOn) {
 
 TYPED_TEST(EveryTabGroupTest, AMapPageSetsTheMapFlagOfTheGameFlow) {
   GameController* gc = nullptr;
-  this->engine.Build([&] { gc = this->engine.CreateGameObject("GameController")->template AddComponent<GameController>(); });
+  this->engine.Build(
+      [&] { gc = this->engine.CreateGameObject("GameController")->template AddComponent<GameController>(); });
   this->template Build<TypeParam>({"page_main", "page_map"}, /*withMap=*/true);
   // A group without a map of its own leaves the map object alone.
   const bool hasMap = !std::is_same_v<TypeParam, PageToggleGroup>;

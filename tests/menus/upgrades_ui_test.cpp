@@ -1,7 +1,7 @@
 // The upgrades page: prices, bars and the purchase of each stat.
-#include "menu_fixture.h"
-
 #include "menus/upgrades_ui.h"
+
+#include "menu_fixture.h"
 #include "persistence/controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

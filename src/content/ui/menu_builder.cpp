@@ -28,7 +28,7 @@ struct Tab {
   const char* name;
   const char* label;
 };
-constexpr Tab kTabs[] = {{"MainTab", "主页"},      {"PointsTab", "冒险点"},   {"MagicTab", "魔法"},
+constexpr Tab kTabs[] = {{"MainTab", "主页"},     {"PointsTab", "冒险点"}, {"MagicTab", "魔法"},
                          {"UpgradesTab", "升级"}, {"SettingsTab", "设置"}, {"MoreGamesTab", "更多游戏"}};
 constexpr int kTabCount = static_cast<int>(std::size(kTabs));
 
@@ -39,9 +39,9 @@ BottomToggleGroup& BuildTabBar(Transform& panel, const std::vector<GameObject*>&
   const float width = 196.0f, gap = 8.0f;
   const float first = -(width + gap) * (kTabCount - 1) * 0.5f;
   for (int i = 0; i < kTabCount; ++i) {
-    Toggle& tab = AddTab(kTabs[i].name, &bar.transform(),
-                         {{0.5f, 0.5f}, {first + (width + gap) * static_cast<float>(i), 0.0f}, {width, 68.0f}},
-                         kTabs[i].label);
+    Toggle& tab =
+        AddTab(kTabs[i].name, &bar.transform(),
+               {{0.5f, 0.5f}, {first + (width + gap) * static_cast<float>(i), 0.0f}, {width, 68.0f}}, kTabs[i].label);
     if (i == 0) tab.SetIsOnWithoutNotify(true);
     tab.SetGroup(group);
     out.push_back(&tab);

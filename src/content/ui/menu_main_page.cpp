@@ -25,7 +25,8 @@ void BuildPlayerCard(Transform& page, MainPageUI& ui, MenuUI& menu) {
   Transform& card = AddCard("PlayerCard", &page, {{0.0f, 0.5f}, {}, {380.0f, 440.0f}}).transform();
   AddText("NameLabel", &card, {{0.5f, 1.0f}, {0.0f, -16.0f}, {340.0f, 32.0f}}, "玩家名字", 24, TextAnchor::kMiddleLeft,
           kMuted);
-  InputField& name = AddTextField("NameField", &card, {{0.5f, 1.0f}, {0.0f, -52.0f}, {340.0f, 58.0f}}, "输入你的名字", 28);
+  InputField& name =
+      AddTextField("NameField", &card, {{0.5f, 1.0f}, {0.0f, -52.0f}, {340.0f, 58.0f}}, "输入你的名字", 28);
   name.set_characterLimit(kNameLimit);
   ui.nameTextField = Ref<InputField>(&name);
   ui.levelText = Ref<Text>(&AddValueRow(card, -130.0f, "等级", Color::white()));
@@ -46,7 +47,9 @@ GameObject& Group(const char* name, Transform& area) {
 // A titled group: a heading, then `message` when the mode is not there yet.
 void Heading(Transform& group, const char* title, const char* message) {
   AddText("Title", &group, {{0.5f, 0.5f}, {0.0f, 150.0f}, {700.0f, 60.0f}}, title, 40);
-  if (message) AddText("Notice", &group, {{0.5f, 0.5f}, {0.0f, 40.0f}, {700.0f, 60.0f}}, message, 32, TextAnchor::kMiddleCenter, kGold);
+  if (message)
+    AddText("Notice", &group, {{0.5f, 0.5f}, {0.0f, 40.0f}, {700.0f, 60.0f}}, message, 32, TextAnchor::kMiddleCenter,
+            kGold);
 }
 
 void BackButton(Transform& group, std::function<void()> onClick) {

@@ -33,11 +33,10 @@ GameObject& BuildPointsPage(Transform& parent, MenuUI& menu) {
   ui->menuUI = Ref<MenuUI>(&menu);
   menu.getPointsUI = Ref<GetPointsUI>(ui);
   Transform& card = AddCard("PointsCard", &page.transform(), {{0.5f, 0.5f}, {}, {720.0f, 400.0f}}).transform();
-  AddText("PointsLabel", &card, {{0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 40.0f}}, "冒险点", 28, TextAnchor::kMiddleCenter,
-          kMuted);
-  ui->totalAdventurePointsText =
-      Ref<Text>(&AddText("PointsText", &card, {{0.5f, 1.0f}, {0.0f, -70.0f}, {600.0f, 70.0f}}, "0", 56,
-                         TextAnchor::kMiddleCenter, kGold));
+  AddText("PointsLabel", &card, {{0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 40.0f}}, "冒险点", 28,
+          TextAnchor::kMiddleCenter, kMuted);
+  ui->totalAdventurePointsText = Ref<Text>(&AddText(
+      "PointsText", &card, {{0.5f, 1.0f}, {0.0f, -70.0f}, {600.0f, 70.0f}}, "0", 56, TextAnchor::kMiddleCenter, kGold));
   ui->offerText = Ref<Text>(&AddText("OfferText", &card, {{0.5f, 0.5f}, {0.0f, -10.0f}, {600.0f, 50.0f}}, "", 32));
   AddMenuButton("WatchVideoButton", &card, {{0.5f, 0.0f}, {0.0f, 36.0f}, {340.0f, 84.0f}}, "观看视频", kOffer, 34,
                 [ui] { ui->OnWatchVideoPressed(); });

@@ -20,8 +20,8 @@ namespace {
 Text& PointsHeader(Transform& page) {
   AddText("PointsLabel", &page, {{0.5f, 1.0f}, {-90.0f, -4.0f}, {180.0f, 44.0f}}, "冒险点", 28,
           TextAnchor::kMiddleRight, kMuted);
-  return AddText("PointsText", &page, {{0.5f, 1.0f}, {90.0f, -4.0f}, {180.0f, 44.0f}}, "0", 32,
-                 TextAnchor::kMiddleLeft, kGold);
+  return AddText("PointsText", &page, {{0.5f, 1.0f}, {90.0f, -4.0f}, {180.0f, 44.0f}}, "0", 32, TextAnchor::kMiddleLeft,
+                 kGold);
 }
 
 void SpellCard(Transform& grid, CraftItemsUI& shop, const SpellOffer& offer, Vector2 at) {
@@ -29,8 +29,8 @@ void SpellCard(Transform& grid, CraftItemsUI& shop, const SpellOffer& offer, Vec
                                {{0.5f, 0.5f}, at, {290.0f, 180.0f}}, "", kButton, 28, nullptr);
   Transform& t = card.transform();
   AddText("Name", &t, {{0.5f, 1.0f}, {0.0f, -14.0f}, {200.0f, 44.0f}}, offer.label, 32);
-  Text& price = AddText("Price", &t, {{0.5f, 0.0f}, {0.0f, 12.0f}, {260.0f, 38.0f}}, "", 26,
-                        TextAnchor::kMiddleCenter, kGold);
+  Text& price =
+      AddText("Price", &t, {{0.5f, 0.0f}, {0.0f, 12.0f}, {260.0f, 38.0f}}, "", 26, TextAnchor::kMiddleCenter, kGold);
 
   Image& countBadge = AddCard("CountBadge", &t, {{1.0f, 1.0f}, {-10.0f, -10.0f}, {60.0f, 42.0f}}, kPlay);
   Text& count = AddText("Count", &countBadge.transform(), {}, "0", 26);
@@ -66,7 +66,8 @@ struct StatRow {
 void UpgradeRow(Transform& page, UpgradesUI& ui, const StatRow& row, float y) {
   AddText(std::string(row.name) + "Label", &page, {{0.5f, 0.5f}, {-520.0f, y}, {160.0f, 50.0f}}, row.label, 32,
           TextAnchor::kMiddleLeft);
-  Image& bar = AddFillBar(std::string(row.name) + "Bar", &page, {{0.5f, 0.5f}, {-70.0f, y}, {600.0f, 34.0f}}, row.color);
+  Image& bar =
+      AddFillBar(std::string(row.name) + "Bar", &page, {{0.5f, 0.5f}, {-70.0f, y}, {600.0f, 34.0f}}, row.color);
   ui.*row.bar = Ref<Image>(&bar);
   UpgradesUI* target = &ui;
   auto press = row.press;

@@ -12,7 +12,9 @@
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
 #include "gameflow/ui_controller.h"
+#include "menus/firstnum.h"
 #include "menus/menu_ui.h"
+#include "menus/show_items.h"
 #include "menus/reskin_editor.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -53,8 +55,11 @@ void BuildGamePlayScene(const ContentOptions& options) {
 
   HudParts hud = BuildHud(canvas);
 
+  // Before the menu: its main page reads the marker when it is created.
+  GameObject::Create("Firstnum")->AddComponent<Firstnum>();
   MenuUI* menuUI = BuildMenu(canvas, *hud.gameUI);
   GameObject& menu = menuUI->gameObject();
+  menuUI->showItems = Ref<ShowItems>(GameObject::Create("ShowItems")->AddComponent<ShowItems>());
 
   auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
   ui->gameUI = Ref<GameUI>(hud.gameUI);

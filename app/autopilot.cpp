@@ -27,12 +27,16 @@ float TurnTowards(const Transform& t, Vector3 direction) {
 }  // namespace
 
 void Autopilot::PressOfflinePlay(Engine& engine) {
-  GameObject* button = engine.Find("OfflineButton");
-  if (!button) return;
-  if (auto* b = button->GetComponent<Button>()) {
-    b->Press();
-    pressedPlay_ = true;
-    activity_ = "starting";
+  // The main page's offline button opens the offline page; its start button starts the run.
+  for (const char* name : {"StartOfflineButton", "OfflineButton"}) {
+    GameObject* button = engine.Find(name);
+    if (!button) continue;
+    if (auto* b = button->GetComponent<Button>()) {
+      b->Press();
+      pressedPlay_ = std::string(name) == "StartOfflineButton";
+      activity_ = "starting";
+      return;
+    }
   }
 }
 

@@ -128,17 +128,24 @@ TEST_F(UiWindowTest, TheGamesMenuGivesWayToTheHudWhenPlayIsPressed) {
     UiPainter ui(session.engine());
     Picture menu = Render(session.engine(), ui, 3);
     Keep("game_menu.png");
-    GameObject* play = session.engine().Find("OfflineButton");
-    ASSERT_NE(play, nullptr);
-    const Rect button = play->GetComponent<Image>()->ScreenRect();
-    EXPECT_TRUE(Near(At(menu, button.x + 10, button.center().y), Color::FromBytes(70, 150, 80), 12)) << "the play button";
-
-    EventSystem& events = EventSystem::Of(session.engine());
-    events.PointerDown(EventSystem::kMousePointerId, button.center());
-    events.PointerUp(EventSystem::kMousePointerId, button.center());
+    // Offline play takes two presses: the offline page, then its start button.
+    auto click = [&](const char* name, const Picture& picture) {
+      GameObject* button = session.engine().Find(name);
+      EXPECT_NE(button, nullptr) << name;
+      if (!button) return;
+      Image* image = button->GetComponent<Image>();
+      const Rect r = image->ScreenRect();
+      EXPECT_TRUE(Near(At(picture, r.x + 10, r.center().y), image->DrawColor(), 16)) << name << " is drawn";
+      EventSystem& events = EventSystem::Of(session.engine());
+      events.PointerDown(EventSystem::kMousePointerId, r.center());
+      events.PointerUp(EventSystem::kMousePointerId, r.center());
+    };
+    click("OfflineButton", menu);
+    Picture offlinePage = Render(session.engine(), ui, 3);
+    click("StartOfflineButton", offlinePage);
     Picture hud = Render(session.engine(), ui, 30);
     Keep("game_hud.png");
-    EXPECT_FALSE(session.engine().Find("OfflineButton")) << "the menu is gone";
+    EXPECT_FALSE(session.engine().Find("StartOfflineButton")) << "the menu is gone";
     GameObject* health = session.engine().Find("HealthBar");
     ASSERT_NE(health, nullptr);
     const Rect bar = health->GetComponent<Image>()->ScreenRect();

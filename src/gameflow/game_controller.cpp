@@ -2,6 +2,8 @@
 
 #include "camera_audio/hx_camera.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
+#include "platform/ui/toggle.h"
 #include "camera_audio/sound_manager.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
@@ -116,8 +118,11 @@ Routine GameController::AutoStartRoutine() {
   switch (restartType) {
     case RestartType::kOffline:
       Controller::isBattlesMode = false;
+      if (uiController && uiController->menuUI) uiController->menuUI->PlayOfflineGame();
       break;
     case RestartType::kMoreGames:
+      if (uiController && uiController->menuUI) uiController->menuUI->ShowMoreGamesPage();
+      break;
     case RestartType::kBattles:
     case RestartType::kNone:
       break;
@@ -151,6 +156,7 @@ void GameController::PauseGame(bool isPaused) {
 }
 
 void GameController::MenuPressed() {
+  if (player) player->StopRunningSound();
   if (menuUI) menuUI->SetActive(true);
   if (gameUI) gameUI->SetActive(false);
   SetState(Constants::kGameStatePaused, 0.0f);
@@ -159,9 +165,11 @@ void GameController::MenuPressed() {
 
 void GameController::MapPressed() {
   if (Controller::gameModeType == GameModeType::kOffline) SetState(Constants::kGameStatePaused, 0.0f);
+  if (player) player->StopRunningSound();
   if (menuUI) menuUI->SetActive(true);
   if (gameUI) gameUI->SetActive(false);
   if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
+  if (mapToggle) mapToggle->SetIsOn(true);
 }
 
 void GameController::RestartPressed() {

@@ -2,6 +2,7 @@
 // GameController: the one controller of the gameplay scene. It starts a run, keeps the run's
 // counters, owns the game state, routes the on-screen joystick to whoever moves the player,
 // shows every timed message of the HUD and ends the run (offline, in battles mode and online).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class GameController : public Behaviour {
   Ref<GameObject> resetBossesRectTransform;
   std::vector<Ref<GameObject>> spawnPoints;
   std::vector<Ref<GameObject>> nearerSpawnPoints;
+
+  // The creature's family call (HxPlayer::CallFamilyMembers), once it has a family; tested for
+  // presence: without it no help comes ("no enemy near").
+  std::function<Constants::HelpState()> callFamilyMembers;
 
   Vector2 joystickMultiplier{40.0f, 12.0f};
   float gameOverNormalYPos = 60.0f;
@@ -100,6 +105,8 @@ class GameController : public Behaviour {
   void ShowTaskText(const std::string& text) { ShowTaskNotification(text, 5); }
   void SliderLessThan20(const std::string& text);
   void RemoveHelpLabel();
+  // The call button: the family is called, and the help label says whether help is coming.
+  void AskForHelp();
   void ShowStartingMessage();
   void ShowFamilyAlert();
   void ShowBossAlert();

@@ -2,10 +2,10 @@
 #include "common/text_format.h"
 #include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
-#include "camera_audio/sound_manager.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/controller.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/render/mini_map.h"
 #include "platform/scene/engine.h"
 #include "platform/time/time_state.h"
 #include "player/hx_player.h"
@@ -70,6 +70,10 @@ void GameController::StartOnlineGame(bool showMessage) {
   if (gameUI) gameUI->SetActive(true);
   if (miniMap) miniMap->SetActive(true);
   if (menuUI) menuUI->SetActive(false);
+  if (uiController) {
+    uiController->PersistSoundValues();
+    uiController->UpdateUI();
+  }
   state = Constants::kGameStateStarted;
   Time::SetTimeScale(1.0f);
   if (magicItemsParent) magicItemsParent->SetActive(false);
@@ -81,6 +85,7 @@ void GameController::ShowOnlineGameWon() {
   isOnlineGameDecisionTaken = true;
   if (soundManager) soundManager->PlayMultiplayerGameOverSound(true);
   if (uiController) uiController->DisableGameQuitButton();
+  ShowMessage("游戏结束 - 赢家是 " + (uiController ? uiController->GetWinnerPlayerName() : std::string()), 6.0f);
   Invoke("GoBackToMainMenu", 6.0f);
 }
 
@@ -88,9 +93,21 @@ void GameController::ShowOnlineGameLost() {
   if (soundManager) soundManager->PlayMultiplayerGameOverSound(false);
 }
 
-void GameController::AskForRespawn() {}
+void GameController::AskForRespawn() {
+  if (!uiController) return;
+  Ref<GameController> self(this);
+  uiController->ShowTwoButtonPopup(
+      "Do you wish to respawn?",
+      [self] {
+        if (self) self->OnlineRespawn();
+      },
+      [self] {
+        if (self) self->GoBackToMainMenu();
+      });
+}
 
 void GameController::OnlineRespawn() {
+  if (player) player->OnlineRespawn();
   isSliderEmptyCalled = false;
   isOnlineGameDecisionTaken = false;
   StartOnlineGame(false);
@@ -117,6 +134,9 @@ void GameController::InitializePlayer() {
 void GameController::InitializeItems(HxPlayer* newPlayer, bool isOnlineGame) {
   player = Ref<HxPlayer>(newPlayer);
   if (newPlayer) newPlayer->spawnPoints = spawnPoints;
+  if (MiniMap* map = miniMap ? miniMap->GetComponent<MiniMap>() : nullptr) {
+    map->target = Ref<GameObject>(newPlayer ? &newPlayer->gameObject() : nullptr);
+  }
   if (GameObject* cam = engine().FindWithTag("MainCamera")) {
     // The creature carries the ears from now on.
     if (auto* listener = cam->GetComponent<AudioListener>()) listener->set_enabled(false);
@@ -125,6 +145,11 @@ void GameController::InitializeItems(HxPlayer* newPlayer, bool isOnlineGame) {
   onInitPlayer.Raise(isOnlineGame);
   if (!Controller::isBattlesMode && soundManager) soundManager->PlayGameBackgroundSound();
   isGameStarted = true;
+  if (uiController) {
+    uiController->SetupScoreText();
+    uiController->SetupChatItems(isOnlineGame);
+    uiController->UpdateUI();  // the buttons that depend on the creature (flying high)
+  }
 }
 
 void GameController::StartFly() {

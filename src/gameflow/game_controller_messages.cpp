@@ -3,6 +3,7 @@
 #include "gameflow/game_controller.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/hx_player_prefs.h"
+#include "player/hx_player.h"
 
 namespace wk {
 namespace {
@@ -93,6 +94,19 @@ Routine GameController::ShowHelpLabel(bool show) {
 
 void GameController::RemoveHelpLabel() {
   if (uiController) uiController->HideHelpText();
+}
+
+void GameController::AskForHelp() {
+  const Constants::HelpState help = callFamilyMembers ? callFamilyMembers() : Constants::kHelpNoEnemy;
+  if (help == Constants::kHelpNoEnemy || (player && player->IsDead())) return;
+  if (soundManager) soundManager->PlayCallSound();
+  if (uiController) {
+    uiController->SetHelpText(help == Constants::kHelpOn ? "救援就在路上" : "你还没有士兵");
+    uiController->ShowHelpText();
+  }
+  CancelInvoke("RemoveHelpLabel");
+  Invoke("RemoveHelpLabel", 2.0f);
+  if (player) player->Howl(true);
 }
 
 void GameController::SliderLessThan20(const std::string& text) {

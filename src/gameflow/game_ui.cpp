@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/hx_slider.h"
+#include "gameflow/modal_group.h"
+#include "gameflow/two_button_popup.h"
 #include "gameflow/ui_messages_panel.h"
+#include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time_state.h"
@@ -15,9 +17,19 @@
 #include "player/hx_player.h"
 
 namespace wk {
+namespace {
+// Two seconds of 1/60 s frames summed in single precision fall a hair short of 1; a bar that close
+// to full has been held for the full two seconds.
+constexpr float kEatFullTolerance = 1e-4f;
+}  // namespace
 
 void GameUI::ShowButton(const Ref<Button>& button, bool visible) {
   if (button) button->gameObject().SetActive(visible);
+}
+
+HxPlayer* GameUI::Player() {
+  GameController* gc = GameController::SharedController();
+  return gc ? gc->player.get() : nullptr;
 }
 
 void GameUI::WarnLow(const std::string& text) {
@@ -60,7 +72,10 @@ void GameUI::Update() {
   if (staminaSlider && staminaSlider->fillAmount() < 1.0f) {
     staminaSlider->set_fillAmount(staminaSlider->fillAmount() + dt * kStaminaRecoveryPerSecond);
   }
+  AdvanceEatBar(dt);
 }
+
+// ---- Bars -----------------------------------------------------------------------------------------
 
 void GameUI::InitializeHealth(int health) {
   if (healthSlider) healthSlider->Init(static_cast<float>(health));
@@ -97,7 +112,47 @@ bool GameUI::DepleteStaminaBar() {
   return staminaSlider->fillAmount() > 0.0f;
 }
 
+// ---- Eat bar --------------------------------------------------------------------------------------
+
+float GameUI::EatProgress() const { return eatProgress_; }
+
+void GameUI::SetEatProgress(float value) {
+  eatProgress_ = value;
+  if (eatProgressBar) eatProgressBar->set_fillAmount(value);
+}
+
+void GameUI::AdvanceEatBar(float dt) {
+  if (!eatButton || !eatButton->gameObject().activeSelf()) return;
+  if (eatProgress_ < 1.0f && isEatButtonPressed) SetEatProgress(std::min(1.0f, eatProgress_ + dt * kEatFillPerSecond));
+  if (eatProgress_ < 1.0f - kEatFullTolerance) return;
+  SetEatProgress(1.0f);
+  if (foodHooks.eatCompleted) foodHooks.eatCompleted();
+  EatButtonReleased();
+}
+
+// ---- Texts and what is shown ----------------------------------------------------------------------
+
+Ref<Button>* GameUI::SpellButton(MagicType type) {
+  switch (type) {
+    case MagicType::kFireball: return &fireballButton;
+    case MagicType::kLightening: return &lighteningButton;
+    case MagicType::kIceBall: return &iceBallButton;
+    case MagicType::kInvincibility: return &invincibilityButton;
+    case MagicType::kHealth: return &healthButton;
+    case MagicType::kPlasma: return &plasmaButton;
+    case MagicType::kPoison: return &poisonButton;
+    case MagicType::kSuper: return &superButton;
+  }
+  return nullptr;
+}
+
 void GameUI::UpdateUI() {
+  for (int i = 0; i < kMagicTypeCount; ++i) {
+    const auto type = static_cast<MagicType>(i);
+    if (Ref<Button>* b = SpellButton(type)) ShowButton(*b, MagicSpellButton::GetMagicSpellCount(type) > 0);
+  }
+  HxPlayer* player = Player();
+  ShowButton(flyButton, player && player->canHighFly);
   if (timeText) {
     timeText->gameObject().SetActive(Controller::gameModeType == GameModeType::kOffline && Controller::isBattlesMode);
   }
@@ -122,25 +177,45 @@ void GameUI::UpdateGameplayCurrencyText(int collected) {
   if (pointsCollectedUI) pointsCollectedUI->set_text("冒险点: " + std::to_string(collected));
 }
 
+void GameUI::SetupScoreText() {
+  if (!scoreText) return;
+  const bool online = Controller::gameModeType == GameModeType::kOnline;
+  if (online) scoreText->set_text("分数：0");
+  scoreText->gameObject().SetActive(online);
+}
+
+void GameUI::UpdateScore(int score) {
+  if (scoreText) scoreText->set_text("分数: " + std::to_string(score));
+}
+
+void GameUI::SetupChatItems(bool) { ShowButton(chatButton, false); }
+
+void GameUI::ShowEatButton(bool show) {
+  ShowButton(eatButton, show);
+  if (show) {
+    SetEatProgress(0.0f);
+  } else {
+    isEatButtonPressed = false;
+  }
+}
+
+void GameUI::ShowPickUpButton(bool show) {
+  if (Controller::gameModeType == GameModeType::kOffline) ShowButton(pickUpButton, show);
+}
+
+void GameUI::ShowDropDownButton(bool show) {
+  if (Controller::gameModeType == GameModeType::kOffline) ShowButton(dropButton, show);
+}
+
 void GameUI::ShowDrinkButton(bool show) {
   ShowButton(drinkButton, show);
   if (!show) DrinkButtonReleased();
 }
 
-void GameUI::DrinkButtonPressed() {
-  isDrinkButtonPressed = true;
-  GameController* gc = GameController::SharedController();
-  if (!gc) return;
-  if (gc->soundManager) gc->soundManager->PlayDrinkSound();
-  if (gc->player) gc->player->StartDrink(false);
+void GameUI::ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no) {
+  if (twoButtonPopup) twoButtonPopup->Init(text, std::move(yes), std::move(no));
 }
 
-void GameUI::DrinkButtonReleased() {
-  isDrinkButtonPressed = false;
-  GameController* gc = GameController::SharedController();
-  if (!gc) return;
-  if (gc->soundManager) gc->soundManager->StopDrinkSound();
-  if (gc->player) gc->player->EndDrink();
-}
+bool GameUI::IsPopupOpen() const { return modalGroup && modalGroup->blocked(); }
 
 }  // namespace wk

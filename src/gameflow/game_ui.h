@@ -1,25 +1,44 @@
 #pragma once
 // GameUI: the HUD panel. It owns the four vital bars, the points and level texts and the HUD
-// buttons, and drives the bars every frame while it is active: hunger drains, stamina recovers.
+// buttons, and drives the bars every frame while it is active: hunger drains, stamina recovers,
+// the eat bar fills while the eat button is held.
+//
+// Every HUD button runs one handler below; the scene binds them, and the desktop keys and the
+// gamepad press the same handlers (through the same buttons), so the same checks apply: attack,
+// jump and the spells act only while the game state is started; a spell press always offers an
+// advertisement first.
+//
+// Sources: game_ui.cpp (bars, texts, the per-frame work), game_ui_buttons.cpp (the handlers).
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/constants.h"
+#include "gameflow/base_ui_panel.h"
+#include "gameflow/hud_food_hooks.h"
 #include "gameflow/hx_slider.h"
-#include "platform/scene/behaviour.h"
 
 namespace wk {
 
 class Button;
+class GameQuit;
+class HxPlayer;
 class Image;
+class MenuUI;
+class ModalGroup;
 class Text;
+class TwoButtonPopup;
 class UIMessagesPanel;
 
-class GameUI : public Behaviour {
+class GameUI : public BaseUIPanel {
  public:
   static constexpr float kHungerDrainPerSecond = 0.002f;
   static constexpr float kStaminaRecoveryPerSecond = 0.05f;
   static constexpr float kStaminaDrainPerSecond = 0.1f;
   static constexpr float kWaterAndHungerStart = 0.2f;  // taken off a full bar at start
+  static constexpr float kEatFillPerSecond = 0.5f;     // two seconds of holding fill the eat bar
+  static constexpr const char* kMenuPressCountKey = "MenuPressCount";
+  static constexpr const char* kMapPressCountKey = "MapPressCount";
 
   // Bars.
   Ref<HxSlider> healthSlider;
@@ -30,6 +49,7 @@ class GameUI : public Behaviour {
   Ref<Image> levelProgressSlider;
   bool canDecreaseMeters = true;
   bool isDrinkButtonPressed = false;
+  bool isEatButtonPressed = false;
 
   // Texts.
   std::vector<Ref<Text>> levelTexts;
@@ -39,20 +59,45 @@ class GameUI : public Behaviour {
   Ref<Text> leaderboardText;
   Ref<Text> timeText;
 
-  // Buttons and panels.
-  Ref<Button> gameQuitButton;
+  // Buttons.
+  Ref<Button> attackButton;
+  Ref<Button> jumpButton;
+  Ref<Button> runButton;
+  Ref<Button> flyButton;  // shown only for a creature that can fly high
+  Ref<Button> invincibilityButton;
+  Ref<Button> iceBallButton;
+  Ref<Button> fireballButton;
+  Ref<Button> lighteningButton;
+  Ref<Button> healthButton;
+  Ref<Button> poisonButton;
+  Ref<Button> plasmaButton;
+  Ref<Button> superButton;
   Ref<Button> drinkButton;
   Ref<Button> eatButton;
   Ref<Button> pickUpButton;
   Ref<Button> dropButton;
   Ref<Button> callButton;
+  Ref<Button> menuButton;
+  Ref<Button> miniMapButton;
+  Ref<Button> gameQuitButton;
   Ref<Button> chatButton;
-  Ref<GameObject> chatPanel;
+
+  // Panels.
+  Ref<TwoButtonPopup> twoButtonPopup;
+  Ref<GameQuit> gameQuitPopup;
   Ref<UIMessagesPanel> messagesPanel;
+  Ref<MenuUI> menuUI;
+  Ref<GameObject> chatPanel;
+  Ref<GameObject> inGameMiniMapCanvasObj;
+  Ref<ModalGroup> modalGroup;  // the HUD's controls, blocked while one of its popups is open
+
+  // The creature's eating and carrying side, where it has one.
+  HudFoodHooks foodHooks;
 
   // Scene start: empty messages, water and hunger at 80 %, listeners on the bars, action buttons hidden.
   void Init();
 
+  // ---- Bars (game_ui.cpp) -----------------------------------------------------------------------
   void InitializeHealth(int health);
   bool ReduceHealth(int decValue);
   void HealPlayerHealth(float healVal);
@@ -64,19 +109,58 @@ class GameUI : public Behaviour {
   // Drains one step of double run; true while stamina is left.
   bool DepleteStaminaBar();
 
-  // Refreshes what depends on the run and the stored progress: the level labels, and the battle
-  // timer, shown only offline in battles mode. Also whenever the HUD becomes active.
+  // ---- Texts and what is shown (game_ui.cpp) ----------------------------------------------------
+  // Refreshes what depends on the run and the stored progress: the spell buttons (each shown only
+  // while a charge of it is owned), the fly button (for a creature that flies high), the battle
+  // timer (only offline in battles mode) and the level labels. Also whenever the HUD becomes active.
   void UpdateUI();
   void UpdateGamePlayLevel();
   void UpdateGameplayCurrencyText(int collected);
+  // Online the score text reads "分数：0" and is shown; offline it is hidden.
+  void SetupScoreText();
+  void UpdateScore(int score);
+  // The chat button stays hidden whatever the argument (chat is not offered).
+  void SetupChatItems(bool isOnlineGame);
   void EnableGameQuitButton() { ShowButton(gameQuitButton, true); }
   void DisableGameQuitButton() { ShowButton(gameQuitButton, false); }
   void EnableCallButton() { ShowButton(callButton, true); }
   void DisableCallButton() { ShowButton(callButton, false); }
+  // Showing resets the eat bar; hiding lets go of the button.
+  void ShowEatButton(bool show);
+  // Offline only: online these buttons never change.
+  void ShowPickUpButton(bool show);
+  void ShowDropDownButton(bool show);
   // Hiding the drink button also releases it.
   void ShowDrinkButton(bool show);
+  // The HUD's yes/no question (the online respawn).
+  void ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no);
+  // Whether one of the HUD's popups holds it.
+  bool IsPopupOpen() const;
+  float EatProgress() const;
+
+  // ---- Button handlers (game_ui_buttons.cpp) ----------------------------------------------------
+  void AttackPressed();
+  void JumpPressed();
+  void DoubleRunPressed();
+  void DoubleRunReleased();
+  void FlyPressed();
+  void FlyReleased();
+  void MagicSpellPressed(MagicType type);
+  void CallPressed();
   void DrinkButtonPressed();
   void DrinkButtonReleased();
+  void EatButtonPressed();
+  void EatButtonReleased();
+  void PickUpPressed();
+  void DropDownPressed();
+  void MenuPressed();
+  void MiniMapPressed();
+  void ChatPressed();
+  // The menu's resume (and its offline play): back to the started state.
+  void ResumePressed();
+
+  // The spell button of a spell (null for a value outside MagicType).
+  Ref<Button>* SpellButton(MagicType type);
 
  protected:
   void OnEnable() override { UpdateUI(); }
@@ -85,13 +169,18 @@ class GameUI : public Behaviour {
 
  private:
   static void ShowButton(const Ref<Button>& button, bool visible);
+  static HxPlayer* Player();
   void WarnLow(const std::string& text);
+  void AdvanceEatBar(float dt);
+  void SetEatProgress(float value);
+  void HideHudForMenu();
   struct BarListener {
     Ref<HxSlider> bar;
     Event<> HxSlider::*event;
     EventToken token;
   };
   std::vector<BarListener> listeners_;
+  float eatProgress_ = 0.0f;
 };
 
 }  // namespace wk

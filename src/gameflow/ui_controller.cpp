@@ -1,10 +1,15 @@
 #include "gameflow/ui_controller.h"
 
+#include <algorithm>
+
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
+#include "menus/magic_spell_button.h"
 #include "menus/menu_ui.h"
+#include "menus/settings_ui.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
 
 namespace wk {
 
@@ -71,6 +76,40 @@ void UIController::DrinkButtonPressed() {
 void UIController::DrinkButtonReleased() {
   if (gameUI) gameUI->DrinkButtonReleased();
 }
+void UIController::ShowEatButton(bool show) {
+  if (gameUI) gameUI->ShowEatButton(show);
+}
+void UIController::ShowPickUpButton(bool show) {
+  if (gameUI) gameUI->ShowPickUpButton(show);
+}
+void UIController::ShowDropDownButton(bool show) {
+  if (gameUI) gameUI->ShowDropDownButton(show);
+}
+void UIController::PickUpPressed() {
+  if (gameUI) gameUI->PickUpPressed();
+}
+void UIController::DropDownPressed() {
+  if (gameUI) gameUI->DropDownPressed();
+}
+void UIController::UpdateUI() {
+  if (gameUI) gameUI->UpdateUI();
+}
+void UIController::SetupScoreText() {
+  if (gameUI) gameUI->SetupScoreText();
+}
+void UIController::UpdateScore(int score) {
+  if (gameUI) gameUI->UpdateScore(score);
+}
+void UIController::SetupChatItems(bool isOnlineGame) {
+  if (gameUI) gameUI->SetupChatItems(isOnlineGame);
+}
+void UIController::ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no) {
+  if (gameUI) gameUI->ShowTwoButtonPopup(text, std::move(yes), std::move(no));
+}
+void UIController::PurchaseFree(MagicType type) {
+  MagicSpellButton::PurchaseMagicSpell(type, 1);
+  UpdateUI();
+}
 void UIController::EnableGameUI() {
   if (gameUI) gameUI->gameObject().SetActive(true);
   if (mapUIObj) mapUIObj->SetActive(true);
@@ -89,6 +128,41 @@ void UIController::ShowGameOverItems() {
   DisableGameUI();
   if (menuUI) menuUI->ShowGameOver();
 }
+
+void UIController::ShowLowCurrencyPopup() {
+  if (menuUI) menuUI->ShowClosablePopup("没有足够的冒险点\n购买此项目。");
+}
+
+void UIController::PersistSoundValues() {
+  if (menuUI && menuUI->settingsUI) menuUI->settingsUI->SetValues();
+}
+
+// ---- Online score list ----------------------------------------------------------------------------
+
+void UIController::AddPlayerScore(const std::string& name, int score, const std::string& id) {
+  auto it = std::find_if(scores.begin(), scores.end(), [&](const PlayerScore& s) { return s.id == id; });
+  if (it != scores.end()) {
+    it->score = score;
+  } else {
+    scores.push_back({id, name, score});
+  }
+  RedrawScores();
+}
+
+void UIController::RemovePlayerScore(const std::string& id) {
+  auto it = std::find_if(scores.begin(), scores.end(), [&](const PlayerScore& s) { return s.id == id; });
+  if (it != scores.end()) scores.erase(it);
+  RedrawScores();
+}
+
+std::string UIController::GetWinnerPlayerName() const { return scores.empty() ? std::string() : scores.front().playerName; }
+
+void UIController::RedrawScores() {
+  SortByScore(scores);
+  if (gameUI && gameUI->leaderboardText) gameUI->leaderboardText->set_text(ScoreListText(scores));
+}
+
+// ---- Message panel --------------------------------------------------------------------------------
 
 void UIController::SetMessageText(const std::string& text) {
   if (messagesPanel) messagesPanel->SetMessageText(text);

@@ -1,8 +1,12 @@
 #pragma once
 // UIController: the facade through which the rest of the game reaches the HUD panel (GameUI),
 // its message panel (UIMessagesPanel) and the menu panels.
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "common/constants.h"
+#include "gameflow/player_score.h"
 #include "platform/scene/behaviour.h"
 
 namespace wk {
@@ -18,6 +22,8 @@ class UIController : public Behaviour {
   Ref<GameObject> mapUIObj;      // the minimap root shown with the HUD
   Ref<GameObject> menuRoot;  // the menu overlay
   Ref<MenuUI> menuUI;
+  // The online score list, highest score first (see player_score.h); it lives for the scene.
+  std::vector<PlayerScore> scores;
 
   // HUD panel.
   void InitializeHealth(int health);
@@ -39,12 +45,37 @@ class UIController : public Behaviour {
   void ShowDrinkButton(bool show);
   void DrinkButtonPressed();
   void DrinkButtonReleased();
+  void ShowEatButton(bool show);
+  void ShowPickUpButton(bool show);
+  void ShowDropDownButton(bool show);
+  void PickUpPressed();
+  void DropDownPressed();
+  void UpdateUI();
+  void SetupScoreText();
+  void UpdateScore(int score);
+  void SetupChatItems(bool isOnlineGame);
+  void ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no);
+  // One free charge of the spell (surprise pickups), and the HUD refreshed.
+  void PurchaseFireball() { PurchaseFree(MagicType::kFireball); }
+  void PurchaseIceBall() { PurchaseFree(MagicType::kIceBall); }
+  void PurchaseInvicibility() { PurchaseFree(MagicType::kInvincibility); }
+  void PurchaseLightening() { PurchaseFree(MagicType::kLightening); }
   void EnableGameUI();
   void DisableGameUI();
   void EnableMenuUI();
   void DisableMenuUI();
   // Opens the menu on its game-over screen.
   void ShowGameOverItems();
+  // The menu's popup saying the points do not cover a purchase, closed by its button.
+  void ShowLowCurrencyPopup();
+  // The settings screen stores its sound values.
+  void PersistSoundValues();
+
+  // Online score list: an entry per player id, redrawn highest first on every change.
+  void AddPlayerScore(const std::string& name, int score, const std::string& id);
+  void RemovePlayerScore(const std::string& id);
+  // The first (highest) entry's name; empty while the list is empty.
+  std::string GetWinnerPlayerName() const;
 
   // Message panel.
   void SetMessageText(const std::string& text);
@@ -62,6 +93,10 @@ class UIController : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  void PurchaseFree(MagicType type);
+  void RedrawScores();
 };
 
 }  // namespace wk

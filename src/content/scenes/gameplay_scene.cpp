@@ -66,12 +66,18 @@ void BuildGamePlayScene(const ContentOptions& options) {
   ui->messagesPanel = Ref<UIMessagesPanel>(hud.messages);
   ui->menuRoot = Ref<GameObject>(&menu);
   ui->menuUI = Ref<MenuUI>(menuUI);
+  ui->mapUIObj = Ref<GameObject>(hud.miniMap);
+  menuUI->inGameMiniMap = Ref<GameObject>(hud.miniMap);
 
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
   gc->uiController = Ref<UIController>(ui);
   gc->joystick = Ref<Joystick>(hud.joystick);
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
+  gc->miniMap = Ref<GameObject>(hud.miniMap);
+  if (Transform* reset = menuUI->gameOverPage->transform().Find("ResetBossesButton")) {
+    gc->resetBossesRectTransform = Ref<GameObject>(&reset->gameObject());
+  }
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
   gc->soundManager = Ref<SoundManager>(sounds);

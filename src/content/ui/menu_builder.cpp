@@ -1,5 +1,6 @@
 #include "content/ui/menu_builder.h"
 
+#include "content/ui/game_over_page.h"
 #include "content/ui/menu_pages.h"
 #include "content/ui/menu_widgets.h"
 #include "content/ui/popup_builder.h"
@@ -59,6 +60,7 @@ MenuUI* BuildMenu(Transform& canvas, GameUI& hud) {
   MenuUI* menu = root.AddComponent<MenuUI>();
   menu->menuAObj = Ref<GameObject>(&root);
   menu->gameUI = Ref<GameUI>(&hud);
+  hud.menuUI = Ref<MenuUI>(menu);
 
   GameObject& panel = FullPanel("MenuPanel", &root.transform());
   menu->menuPanel = Ref<GameObject>(&panel);
@@ -98,10 +100,7 @@ MenuUI* BuildMenu(Transform& canvas, GameUI& hud) {
                             Ref<Selectable>(&close), Ref<Selectable>(tabs[0])};
   EventSystem::Of(root.engine()).firstSelected = Ref<Selectable>(main.offlineButton);
 
-  GameObject& gameOver = FullPanel("GameOverPage", &root.transform());
-  AddText("GameOverTitle", &gameOver.transform(), {{0.5f, 0.7f}, {}, {800.0f, 90.0f}}, "游戏结束", 60);
-  gameOver.SetActive(false);
-  menu->gameOverPage = Ref<GameObject>(&gameOver);
+  menu->gameOverPage = Ref<GameObject>(BuildGameOverPage(root.transform()).page);
 
   // Popups last: above everything else of the menu.
   menu->popup = Ref<Popup>(&BuildPopup(root.transform(), modal));

@@ -1,0 +1,45 @@
+#include "gameflow/game_quit.h"
+
+#include "gameflow/game_controller.h"
+#include "gameflow/two_button_popup.h"
+#include "persistence/controller.h"
+#include "platform/scene/engine.h"
+#include "services/advertising_system.h"
+
+namespace wk {
+
+void GameQuit::ShowPopup() {
+  AdvertisingSystem::ADShowNative();
+  Ref<GameQuit> self(this);
+  if (exitPopup) {
+    exitPopup->Init(
+        kQuestion,
+        [self] {
+          if (self) self->YesPressed();
+        },
+        [self] {
+          if (self) self->NoPressed();
+        });
+  }
+  GameController* gc = GameController::SharedController();
+  if (gc && Controller::gameModeType == GameModeType::kOffline) gc->PauseGame(true);
+}
+
+// The popup hides itself (and clicks) after either answer.
+void GameQuit::NoPressed() {
+  if (GameController* gc = GameController::SharedController()) gc->PauseGame(false);
+}
+
+void GameQuit::YesPressed() {
+  AdvertisingSystem::ShowCpVideoAd();
+  GameController* gc = GameController::SharedController();
+  if (gc) gc->PauseGame(false);
+  if (Controller::gameModeType == GameModeType::kOnline && leaveRoom) leaveRoom();
+  if (gc) {
+    gc->RestartPressed();
+  } else {
+    engine().scenes().LoadScene(engine().scenes().activeSceneName());
+  }
+}
+
+}  // namespace wk

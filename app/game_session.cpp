@@ -2,6 +2,7 @@
 
 #include "common/constants.h"
 #include "content/content.h"
+#include "desktop_controls.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/hx_slider.h"
@@ -67,6 +68,7 @@ void GameSession::Boot() {
   ReskinGameType variant = ReskinGameType::Amberfall;
   ParseReskinGameType(options_.variant, variant);
   engine_.AddSystem<PhysicsWorld>();
+  controls_ = &engine_.AddSystem<DesktopControls>(engine_);
   VisibilitySystem::Install(engine_);
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);

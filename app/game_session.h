@@ -16,6 +16,8 @@ class PrefsStore;
 
 namespace wk::app {
 
+class DesktopControls;
+
 class GameSession {
  public:
   explicit GameSession(const Options& options);
@@ -35,6 +37,8 @@ class GameSession {
   // Read before Shutdown: points and level come from the open preference store.
   JsonObject Report();
   Engine& engine() { return engine_; }
+  // The keyboard, mouse and gamepad on the HUD (set by Boot).
+  DesktopControls* controls() { return controls_; }
   const Options& options() const { return options_; }
 
  private:
@@ -42,6 +46,7 @@ class GameSession {
   Engine engine_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Autopilot> autopilot_;
+  DesktopControls* controls_ = nullptr;  // owned by the engine
   long frames_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
 };

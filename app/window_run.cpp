@@ -1,6 +1,7 @@
 #include "window_run.h"
 
 #include "desktop/windowed_loop.h"
+#include "desktop_controls.h"
 #include "game_session.h"
 #include "platform/input/pointer_event.h"
 #include "platform/ui/event_system.h"
@@ -18,9 +19,13 @@ bool RunInWindow(GameSession& session, std::string* error) {
   w.frame = [&session](double dt) { return session.Frame(dt); };
   UiPainter hud(session.engine());  // the HUD and menus, over the world
   w.ui = &hud;
+  w.window.title = "Wildkin（F1 查看按键）";
   w.onInput = [&session](const desktop::FrameInput& in) {
     EventSystem& ui = EventSystem::Of(session.engine());
+    DesktopControls* controls = session.controls();
+    if (controls) controls->SetGamepad(in.gamepad);
     for (const PointerEvent& p : in.pointers) {
+      if (controls) controls->OnPointer(p);
       switch (p.phase) {
         case PointerPhase::kDown: ui.PointerDown(p.id, {p.x, p.y}); break;
         case PointerPhase::kMove: ui.PointerMove(p.id, {p.x, p.y}); break;
@@ -28,7 +33,9 @@ bool RunInWindow(GameSession& session, std::string* error) {
         case PointerPhase::kCancel: ui.PointerCancel(p.id); break;
       }
     }
-    for (Key k : in.keysDown) ui.KeyDown(k);
+    for (Key k : in.keysDown) {
+      if (!controls || !controls->TakesKey(k)) ui.KeyDown(k);
+    }
     if (!in.text.empty()) ui.TextInput(in.text);
   };
   return desktop::RunWindowed(session.engine(), w, error);

@@ -1,0 +1,59 @@
+#include "help_overlay.h"
+
+#include "content/ui/ui_builder.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace wk::app {
+
+const char* HelpOverlay::Lines() {
+  return "W A S D / 方向键　移动\n"
+         "空格　跳跃\n"
+         "J / 鼠标左键点击　攻击\n"
+         "Shift（按住）　冲刺\n"
+         "E（按住）　进食\n"
+         "Q（按住）　喝水\n"
+         "F（按住）　高飞\n"
+         "C　召唤家人\n"
+         "R　拿起 / 放下\n"
+         "1 – 8　施放魔法\n"
+         "M / Tab　菜单\n"
+         "Esc　退出游戏\n"
+         "F11　全屏\n"
+         "F1　显示 / 隐藏本说明\n"
+         "手柄：左摇杆 移动，A 跳跃，X 攻击，B 进食，Y 召唤，\n"
+         "LB 喝水，RB 冲刺，RT 高飞，Start 菜单，Back 地图";
+}
+
+GameObject& HelpOverlay::Root() {
+  if (GameObject* root = root_.get()) return *root;
+  GameObject* root = engine_.CreateGameObject("HelpOverlay");
+  engine_.DontDestroyOnLoad(root);
+  Canvas* canvas = root->AddComponent<Canvas>();
+  canvas->sortOrder = kSortOrder;
+  Image& card = content::AddImage("HelpCard", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 560.0f}},
+                                  Color::FromBytes(16, 22, 30, 225));
+  card.set_raycastTarget(false);
+  content::AddText("HelpTitle", &card.transform(), {{0.5f, 1.0f}, {0.0f, -14.0f}, {700.0f, 44.0f}}, "操作说明", 32);
+  wk::Text& lines = content::AddText("HelpText", &card.transform(), {{0.5f, 0.0f}, {0.0f, 18.0f}, {700.0f, 470.0f}}, Lines(), 21,
+                                 TextAnchor::kUpperLeft);
+  lines.lineSpacing = 1.1f;
+  root->SetActive(false);
+  root_ = Ref<GameObject>(root);
+  return *root;
+}
+
+void HelpOverlay::Toggle() {
+  GameObject& root = Root();
+  root.SetActive(!root.activeSelf());
+}
+
+bool HelpOverlay::shown() const {
+  const GameObject* root = root_.get();
+  return root && root->activeSelf();
+}
+
+}  // namespace wk::app

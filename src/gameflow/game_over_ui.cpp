@@ -7,8 +7,10 @@
 
 namespace wk {
 
+// The page's buttons come alive just after the page itself, so the button is not asked whether it
+// can take the selection yet: the event system passes over it until it can.
 void GameOverUI::OnEnable() {
-  if (restartButton && restartButton->IsInteractable()) restartButton->Select();
+  if (restartButton) restartButton->Select();
 }
 
 void GameOverUI::Reload(RestartType type) {

@@ -1,0 +1,148 @@
+// What the HUD shows: the score texts, the online score list and its winner, the fading message,
+// the spell buttons by owned charges, the battle timer, and the HUD facade's menu popups.
+#include "gameflow/popup.h"
+#include "menus/magic_spell_button.h"
+#include "menus/settings_ui.h"
+#include "persistence/controller.h"
+#include "platform/ui/slider.h"
+#include "support/gameplay_fixture.h"
+
+namespace wk {
+namespace {
+
+class HudTextsTest : public test::GamePlayFixture {
+ protected:
+  void SetUp() override {
+    menu->SetActive(false);
+    gc->PauseGame(false);
+    hud->gameObject().SetActive(true);
+    Frames(1);
+  }
+  std::string Text(const Ref<wk::Text>& t) const { return t->gameObject().activeSelf() ? t->text() : "(hidden)"; }
+};
+
+TEST_F(HudTextsTest, OnlineTheScoreStartsWithAFullWidthColonAndUpdatesWithAnAsciiOne) {
+  Controller::gameModeType = GameModeType::kOnline;
+  gc->InitializeItems(nullptr, true);
+  EXPECT_EQ(Text(hud->scoreText), "分数：0");
+  ui->UpdateScore(7);
+  EXPECT_EQ(Text(hud->scoreText), "分数: 7");
+  EXPECT_FALSE(hud->chatButton->gameObject().activeSelf()) << "chat is not offered";
+}
+
+TEST_F(HudTextsTest, OfflineTheScoreTextIsHidden) {
+  hud->scoreText->gameObject().SetActive(true);
+  gc->InitializeItems(nullptr, false);
+  EXPECT_EQ(Text(hud->scoreText), "(hidden)");
+}
+
+TEST_F(HudTextsTest, TheScoreListReadsHighestFirstAndKeepsTheOrderOfEqualScores) {
+  ui->AddPlayerScore("A", 3, "a");
+  ui->AddPlayerScore("B", 5, "b");
+  ui->AddPlayerScore("C", 3, "c");
+  EXPECT_EQ(hud->leaderboardText->text(), "1. B 5 kills\n2. A 3 kills\n3. C 3 kills\n");
+  EXPECT_EQ(ui->GetWinnerPlayerName(), "B");
+
+  ui->AddPlayerScore("A", 6, "a");  // the same id: its score changes, no second row
+  EXPECT_EQ(hud->leaderboardText->text(), "1. A 6 kills\n2. B 5 kills\n3. C 3 kills\n");
+  ui->RemovePlayerScore("a");
+  ui->RemovePlayerScore("nobody");
+  EXPECT_EQ(hud->leaderboardText->text(), "1. B 5 kills\n2. C 3 kills\n");
+  ui->RemovePlayerScore("b");
+  ui->RemovePlayerScore("c");
+  EXPECT_EQ(hud->leaderboardText->text(), "");
+  EXPECT_EQ(ui->GetWinnerPlayerName(), "") << "no winner in an empty list";
+}
+
+TEST_F(HudTextsTest, TheOnlineWinNamesTheTopOfTheScoreList) {
+  Controller::gameModeType = GameModeType::kOnline;
+  ui->AddPlayerScore("小明", 8, "x");
+  ui->AddPlayerScore("Anna", 5, "y");
+  gc->ShowOnlineGameWon();
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "游戏结束 - 赢家是 小明");
+}
+
+TEST_F(HudTextsTest, SettingTheSameMessageTwiceDoesNotFadeIt) {
+  ui->SetMessageText("你好");
+  ui->ShowMessageText();
+  Seconds(1.0);
+  ASSERT_EQ(messages->messageText->text(), "你好");
+  ASSERT_FLOAT_EQ(messages->messageText->alpha(), 1.0f);
+  ui->SetMessageText("你好");
+  Frames(1);
+  EXPECT_FLOAT_EQ(messages->messageText->alpha(), 1.0f);
+  ui->SetMessageText("再见");
+  Frames(1);
+  EXPECT_LT(messages->messageText->alpha(), 0.5f) << "a new text fades in";
+  Seconds(0.6);
+  EXPECT_EQ(messages->messageText->text(), "再见");
+  EXPECT_FLOAT_EQ(messages->messageText->alpha(), 1.0f);
+}
+
+TEST_F(HudTextsTest, ASpellButtonShowsOnlyWhileItsSpellIsOwned) {
+  for (int i = 0; i < kMagicTypeCount; ++i) {
+    const auto type = static_cast<MagicType>(i);
+    GameObject& button = (*hud->SpellButton(type))->gameObject();
+    hud->UpdateUI();
+    EXPECT_FALSE(button.activeSelf()) << MagicTypeName(type);
+    MagicSpellButton::PurchaseMagicSpell(type, 1);
+    hud->UpdateUI();
+    EXPECT_TRUE(button.activeSelf()) << MagicTypeName(type);
+  }
+}
+
+TEST_F(HudTextsTest, FreeSpellsFromPickupsAddOneChargeAndShowTheirButton) {
+  struct Case {
+    void (UIController::*grant)();
+    MagicType type;
+  };
+  const Case cases[] = {{&UIController::PurchaseFireball, MagicType::kFireball},
+                        {&UIController::PurchaseIceBall, MagicType::kIceBall},
+                        {&UIController::PurchaseInvicibility, MagicType::kInvincibility},
+                        {&UIController::PurchaseLightening, MagicType::kLightening}};
+  UIController& facade = *ui;
+  for (const Case& c : cases) {
+    (facade.*c.grant)();
+    EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(c.type), 1) << MagicTypeName(c.type);
+    EXPECT_TRUE((*hud->SpellButton(c.type))->gameObject().activeSelf()) << MagicTypeName(c.type);
+  }
+}
+
+TEST_F(HudTextsTest, TheBattleTimerShowsOnlyOfflineInBattlesMode) {
+  struct Case {
+    GameModeType mode;
+    bool battles;
+    bool shown;
+  };
+  const Case cases[] = {{GameModeType::kOffline, true, true},
+                        {GameModeType::kOffline, false, false},
+                        {GameModeType::kOnline, true, false}};
+  for (const Case& c : cases) {
+    Controller::gameModeType = c.mode;
+    Controller::isBattlesMode = c.battles;
+    ui->UpdateUI();
+    EXPECT_EQ(hud->timeText->gameObject().activeSelf(), c.shown) << c.battles;
+  }
+}
+
+TEST_F(HudTextsTest, TheLowPointsPopupSaysSoAndItsButtonClosesIt) {
+  menu->SetActive(true);  // asked for by the menu's shop pages
+  ui->ShowLowCurrencyPopup();
+  Popup& popup = *menuUI->popup;
+  ASSERT_TRUE(popup.IsShown());
+  EXPECT_EQ(popup.messageLabel->text(), "没有足够的冒险点\n购买此项目。");
+  popup.OnOkPressed();
+  EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(HudTextsTest, PersistingTheSoundValuesStoresTheSettingsSliders) {
+  menuUI->settingsUI->musicSlider->SetValueWithoutNotify(0.25f);
+  menuUI->settingsUI->sfxSlider->SetValueWithoutNotify(0.75f);
+  ui->PersistSoundValues();
+  EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.25f);
+  EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 0.75f);
+}
+
+}  // namespace
+}  // namespace wk

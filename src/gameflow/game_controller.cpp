@@ -2,6 +2,7 @@
 
 #include "camera_audio/hx_camera.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
 #include "camera_audio/sound_manager.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
@@ -113,11 +114,15 @@ Routine GameController::StartAfterDelay() {
 
 Routine GameController::AutoStartRoutine() {
   co_await NextFixedStep();
+  MenuUI* menu = uiController ? uiController->menuUI.get() : nullptr;
   switch (restartType) {
+    case RestartType::kMoreGames:
+      if (menu) menu->ShowMoreGamesPage();
+      break;
     case RestartType::kOffline:
       Controller::isBattlesMode = false;
+      if (menu) menu->PlayOfflineGame();
       break;
-    case RestartType::kMoreGames:
     case RestartType::kBattles:
     case RestartType::kNone:
       break;

@@ -115,13 +115,14 @@ Routine GameController::StartAfterDelay() {
 
 Routine GameController::AutoStartRoutine() {
   co_await NextFixedStep();
+  MenuUI* menu = uiController ? uiController->menuUI.get() : nullptr;
   switch (restartType) {
+    case RestartType::kMoreGames:
+      if (menu) menu->ShowMoreGamesPage();
+      break;
     case RestartType::kOffline:
       Controller::isBattlesMode = false;
-      if (uiController && uiController->menuUI) uiController->menuUI->PlayOfflineGame();
-      break;
-    case RestartType::kMoreGames:
-      if (uiController && uiController->menuUI) uiController->menuUI->ShowMoreGamesPage();
+      if (menu) menu->PlayOfflineGame();
       break;
     case RestartType::kBattles:
     case RestartType::kNone:

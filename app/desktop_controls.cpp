@@ -38,11 +38,23 @@ struct Hold {
   void (GameUI::*release)();
 };
 const Hold kHoldBindings[] = {
-    {{Key::kLeftShift, Key::kRightShift}, GamepadButton::kRightShoulder, false, &GameUI::runButton,
-     &GameUI::DoubleRunPressed, &GameUI::DoubleRunReleased},
-    {{Key::kE, Key::kNone}, GamepadButton::kEast, false, &GameUI::eatButton, &GameUI::EatButtonPressed,
+    {{Key::kLeftShift, Key::kRightShift},
+     GamepadButton::kRightShoulder,
+     false,
+     &GameUI::runButton,
+     &GameUI::DoubleRunPressed,
+     &GameUI::DoubleRunReleased},
+    {{Key::kE, Key::kNone},
+     GamepadButton::kEast,
+     false,
+     &GameUI::eatButton,
+     &GameUI::EatButtonPressed,
      &GameUI::EatButtonReleased},
-    {{Key::kQ, Key::kNone}, GamepadButton::kLeftShoulder, false, &GameUI::drinkButton, &GameUI::DrinkButtonPressed,
+    {{Key::kQ, Key::kNone},
+     GamepadButton::kLeftShoulder,
+     false,
+     &GameUI::drinkButton,
+     &GameUI::DrinkButtonPressed,
      &GameUI::DrinkButtonReleased},
     {{Key::kF, Key::kNone}, kNoPad, true, &GameUI::flyButton, &GameUI::FlyPressed, &GameUI::FlyReleased},
 };
@@ -82,13 +94,16 @@ void DesktopControls::OnPointer(const PointerEvent& p) {
       break;
     case PointerPhase::kMove:
       // A press that travels is the camera being turned, not a bite.
-      if (pressOnWorld_ && Vector2::Distance(at, pressAt_) > EventSystem::Of(engine_).dragThreshold) pressOnWorld_ = false;
+      if (pressOnWorld_ && Vector2::Distance(at, pressAt_) > EventSystem::Of(engine_).dragThreshold)
+        pressOnWorld_ = false;
       break;
     case PointerPhase::kUp:
       if (pressOnWorld_ && Vector2::Distance(at, pressAt_) <= EventSystem::Of(engine_).dragThreshold) clicked_ = true;
       pressOnWorld_ = false;
       break;
-    case PointerPhase::kCancel: pressOnWorld_ = false; break;
+    case PointerPhase::kCancel:
+      pressOnWorld_ = false;
+      break;
   }
 }
 

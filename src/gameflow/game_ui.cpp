@@ -52,10 +52,13 @@ void GameUI::Init() {
   listen(healthSlider, &HxSlider::SliderEmpty, onEmpty);
   listen(healthSlider, &HxSlider::SliderLessThan20, [this] { WarnLow("能量不足，\n立即狩猎！"); });
   listen(thirstSlider, &HxSlider::SliderEmpty, onEmpty);
-  listen(thirstSlider, &HxSlider::SliderLessThan30, [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越渴了！"); });
+  listen(thirstSlider, &HxSlider::SliderLessThan30,
+         [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越渴了！"); });
   listen(hungerSlider, &HxSlider::SliderEmpty, onEmpty);
-  listen(hungerSlider, &HxSlider::SliderLessThan30, [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越饿了！"); });
-  for (const Ref<Button>* b : {&drinkButton, &eatButton, &dropButton, &pickUpButton, &callButton}) ShowButton(*b, false);
+  listen(hungerSlider, &HxSlider::SliderLessThan30,
+         [this] { WarnLow("你的 " + Controller::mainCharacter + " 越来越饿了！"); });
+  for (const Ref<Button>* b : {&drinkButton, &eatButton, &dropButton, &pickUpButton, &callButton})
+    ShowButton(*b, false);
   if (chatPanel) chatPanel->SetActive(false);
 }
 
@@ -134,14 +137,22 @@ void GameUI::AdvanceEatBar(float dt) {
 
 Ref<Button>* GameUI::SpellButton(MagicType type) {
   switch (type) {
-    case MagicType::kFireball: return &fireballButton;
-    case MagicType::kLightening: return &lighteningButton;
-    case MagicType::kIceBall: return &iceBallButton;
-    case MagicType::kInvincibility: return &invincibilityButton;
-    case MagicType::kHealth: return &healthButton;
-    case MagicType::kPlasma: return &plasmaButton;
-    case MagicType::kPoison: return &poisonButton;
-    case MagicType::kSuper: return &superButton;
+    case MagicType::kFireball:
+      return &fireballButton;
+    case MagicType::kLightening:
+      return &lighteningButton;
+    case MagicType::kIceBall:
+      return &iceBallButton;
+    case MagicType::kInvincibility:
+      return &invincibilityButton;
+    case MagicType::kHealth:
+      return &healthButton;
+    case MagicType::kPlasma:
+      return &plasmaButton;
+    case MagicType::kPoison:
+      return &poisonButton;
+    case MagicType::kSuper:
+      return &superButton;
   }
   return nullptr;
 }

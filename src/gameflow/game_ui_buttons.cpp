@@ -19,14 +19,30 @@ void AddToCounter(const char* key) { HxPlayerPrefs::SetInt(key, HxPlayerPrefs::G
 
 void Cast(HxPlayer& player, MagicType type) {
   switch (type) {
-    case MagicType::kFireball: player.ThrowFireball(); break;
-    case MagicType::kLightening: player.ApplyThunderbolt(); break;
-    case MagicType::kIceBall: player.ThrowIceBall(); break;
-    case MagicType::kInvincibility: player.ApplyInvincibility(); break;
-    case MagicType::kHealth: player.ApplyHealth(); break;
-    case MagicType::kPlasma: player.ApplyPlasma(); break;
-    case MagicType::kPoison: player.ApplyPoison(); break;
-    case MagicType::kSuper: player.ApplySuper(); break;
+    case MagicType::kFireball:
+      player.ThrowFireball();
+      break;
+    case MagicType::kLightening:
+      player.ApplyThunderbolt();
+      break;
+    case MagicType::kIceBall:
+      player.ThrowIceBall();
+      break;
+    case MagicType::kInvincibility:
+      player.ApplyInvincibility();
+      break;
+    case MagicType::kHealth:
+      player.ApplyHealth();
+      break;
+    case MagicType::kPlasma:
+      player.ApplyPlasma();
+      break;
+    case MagicType::kPoison:
+      player.ApplyPoison();
+      break;
+    case MagicType::kSuper:
+      player.ApplySuper();
+      break;
   }
 }
 

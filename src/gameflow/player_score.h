@@ -10,7 +10,7 @@ namespace wk {
 struct PlayerScore {
   std::string id;  // the player's network id
   std::string playerName;
-  int score = 0;   // kills
+  int score = 0;  // kills
 };
 
 // Highest first; equal scores keep their order.

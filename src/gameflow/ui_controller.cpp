@@ -155,7 +155,9 @@ void UIController::RemovePlayerScore(const std::string& id) {
   RedrawScores();
 }
 
-std::string UIController::GetWinnerPlayerName() const { return scores.empty() ? std::string() : scores.front().playerName; }
+std::string UIController::GetWinnerPlayerName() const {
+  return scores.empty() ? std::string() : scores.front().playerName;
+}
 
 void UIController::RedrawScores() {
   SortByScore(scores);

@@ -19,7 +19,7 @@ class UIController : public Behaviour {
  public:
   Ref<GameUI> gameUI;
   Ref<UIMessagesPanel> messagesPanel;
-  Ref<GameObject> mapUIObj;      // the minimap root shown with the HUD
+  Ref<GameObject> mapUIObj;  // the minimap root shown with the HUD
   Ref<GameObject> menuRoot;  // the menu overlay
   Ref<MenuUI> menuUI;
   // The online score list, highest score first (see player_score.h); it lives for the scene.

@@ -1,8 +1,9 @@
 // The keyboard, the mouse and the gamepad on the HUD, headless: keys fed into the engine's input
 // as the window does, and what the joystick, the HUD's buttons and the creature make of them.
+#include "desktop_controls.h"
+
 #include <gtest/gtest.h>
 
-#include "desktop_controls.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/hx_player_prefs.h"
 #include "platform/ui/canvas.h"
@@ -60,9 +61,10 @@ TEST_F(DesktopControlsTest, WasdAndTheArrowsDriveTheJoystick) {
     std::vector<Key> held;
     Vector2 stick;
   };
-  const Case cases[] = {{{Key::kW}, {0, 1}},          {{Key::kS}, {0, -1}},        {{Key::kA}, {-1, 0}},
-                        {{Key::kD}, {1, 0}},          {{Key::kUp}, {0, 1}},        {{Key::kLeft}, {-1, 0}},
-                        {{Key::kW, Key::kD}, {d, d}}, {{Key::kW, Key::kS}, {0, 0}}, {{Key::kDown, Key::kRight}, {d, -d}}};
+  const Case cases[] = {
+      {{Key::kW}, {0, 1}},          {{Key::kS}, {0, -1}},         {{Key::kA}, {-1, 0}},
+      {{Key::kD}, {1, 0}},          {{Key::kUp}, {0, 1}},         {{Key::kLeft}, {-1, 0}},
+      {{Key::kW, Key::kD}, {d, d}}, {{Key::kW, Key::kS}, {0, 0}}, {{Key::kDown, Key::kRight}, {d, -d}}};
   for (const Case& c : cases) {
     std::string name;
     for (Key k : c.held) {

@@ -34,7 +34,7 @@ TEST_F(HudButtonsTest, AttackAndJumpActOnlyWhileTheRunIsUnderWay) {
     auto jumps = test::Count(player->onJump);
     gc->state = c.state;
     Tap(*hud->attackButton);
-    Seconds(1.0);  // back to idle and on the ground
+    Seconds(1.0);         // back to idle and on the ground
     gc->state = c.state;  // the loading routine starts the run by itself after 5.5 s
     Tap(*hud->jumpButton);
     Seconds(1.5);
@@ -48,14 +48,11 @@ TEST_F(HudButtonsTest, EachSpellButtonSpendsOneChargeAndCastsItsSpell) {
     MagicType type;
     Event<> HxPlayer::*cast;
   };
-  const Case cases[] = {{MagicType::kFireball, &HxPlayer::onMagicFireball},
-                        {MagicType::kLightening, &HxPlayer::onMagicLightening},
-                        {MagicType::kIceBall, &HxPlayer::onMagicFrostBall},
-                        {MagicType::kInvincibility, &HxPlayer::onMagicInvincible},
-                        {MagicType::kHealth, &HxPlayer::onMagicHealth},
-                        {MagicType::kPlasma, &HxPlayer::onMagicPlasma},
-                        {MagicType::kPoison, &HxPlayer::onMagicPoison},
-                        {MagicType::kSuper, &HxPlayer::onMagicSuper}};
+  const Case cases[] = {
+      {MagicType::kFireball, &HxPlayer::onMagicFireball}, {MagicType::kLightening, &HxPlayer::onMagicLightening},
+      {MagicType::kIceBall, &HxPlayer::onMagicFrostBall}, {MagicType::kInvincibility, &HxPlayer::onMagicInvincible},
+      {MagicType::kHealth, &HxPlayer::onMagicHealth},     {MagicType::kPlasma, &HxPlayer::onMagicPlasma},
+      {MagicType::kPoison, &HxPlayer::onMagicPoison},     {MagicType::kSuper, &HxPlayer::onMagicSuper}};
   for (const Case& c : cases) {
     Own(c.type, 2);
     auto casts = test::Count((*player).*c.cast);
@@ -202,7 +199,8 @@ TEST_F(HudButtonsTest, DrinkingLastsWhileTheButtonIsHeldAndLeavingTheWaterLetsGo
   EXPECT_FALSE(player->isDrinking);
 }
 
-class HudFlyButtonTest : public test::HudFixture, public ::testing::WithParamInterface<std::pair<ReskinGameType, bool>> {};
+class HudFlyButtonTest : public test::HudFixture,
+                         public ::testing::WithParamInterface<std::pair<ReskinGameType, bool>> {};
 
 TEST_P(HudFlyButtonTest, ShownOnlyForACreatureThatFliesHigh) {
   PlaceCreature(GetParam().first);

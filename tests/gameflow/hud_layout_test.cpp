@@ -24,7 +24,8 @@ class HudLayoutTest : public test::GamePlayFixture {
     for (int i = 0; i < kMagicTypeCount; ++i) shown.push_back(hud->SpellButton(static_cast<MagicType>(i)));
     for (Ref<Button>* b : shown) (*b)->gameObject().SetActive(true);
     for (Text* t : {hud->scoreText.get(), hud->timeText.get()}) t->gameObject().SetActive(true);
-    hud->leaderboardText->set_text("1. A 9 kills\n2. B 8 kills\n3. C 7 kills\n4. D 6 kills\n5. E 5 kills\n6. F 4 kills\n");
+    hud->leaderboardText->set_text(
+        "1. A 9 kills\n2. B 8 kills\n3. C 7 kills\n4. D 6 kills\n5. E 5 kills\n6. F 4 kills\n");
   }
   static Rect RectOf(const Component& c) { return ScreenRectOf(c.gameObject(), ScreenSize()); }
   static bool Apart(const Rect& a, const Rect& b) {
@@ -51,7 +52,8 @@ TEST_F(HudLayoutTest, EveryControlFitsAndStandsApartAtBothScreenSizes) {
       const std::string name = controls[i]->gameObject().name();
       EXPECT_TRUE(OnScreen(r)) << at << ": " << name;
       for (size_t j = i + 1; j < controls.size(); ++j) {
-        EXPECT_TRUE(Apart(r, RectOf(*controls[j]))) << at << ": " << name << " overlaps " << controls[j]->gameObject().name();
+        EXPECT_TRUE(Apart(r, RectOf(*controls[j])))
+            << at << ": " << name << " overlaps " << controls[j]->gameObject().name();
       }
     }
     for (Text* t : hud->gameObject().GetComponentsInChildren<Text>()) {
@@ -62,7 +64,8 @@ TEST_F(HudLayoutTest, EveryControlFitsAndStandsApartAtBothScreenSizes) {
     }
     // The text column on the right stays clear of the buttons below it.
     for (const Component* c : controls) {
-      EXPECT_TRUE(Apart(RectOf(*hud->leaderboardText), RectOf(*c))) << at << ": the score list over " << c->gameObject().name();
+      EXPECT_TRUE(Apart(RectOf(*hud->leaderboardText), RectOf(*c)))
+          << at << ": the score list over " << c->gameObject().name();
     }
   }
 }

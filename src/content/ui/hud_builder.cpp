@@ -76,13 +76,15 @@ void BuildStatus(GameUI& ui, Transform& root) {
   Image& badge = AddImage("LevelBadge", &p, Disc({0.0f, 0.5f}, {38.0f, 0.0f}, 58.0f), kGold);
   badge.set_sprite(hud::kDiscSprite);
   badge.set_raycastTarget(false);
-  Text& level = AddText("LevelText", &badge.transform(), {}, "0", 28, TextAnchor::kMiddleCenter, Color::FromBytes(40, 30, 10));
+  Text& level =
+      AddText("LevelText", &badge.transform(), {}, "0", 28, TextAnchor::kMiddleCenter, Color::FromBytes(40, 30, 10));
   RectTransform::Of(level.gameObject()).Stretch();
   ui.levelTexts.push_back(Ref<Text>(&level));
   AddText("LevelCaption", &p, {{0.0f, 1.0f}, {76.0f, -6.0f}, {60.0f, 24.0f}}, "等级", 18, TextAnchor::kMiddleLeft);
   ui.currencyText = Ref<Text>(&AddText("CurrencyText", &p, {kTopRight, {-10.0f, -6.0f}, {150.0f, 24.0f}}, "0/1000", 20,
                                        TextAnchor::kMiddleRight));
-  Image& track = AddImage("LevelTrack", &p, {kBottomRight, {-10.0f, 12.0f}, {190.0f, 12.0f}}, Color::FromBytes(0, 0, 0, 140));
+  Image& track =
+      AddImage("LevelTrack", &p, {kBottomRight, {-10.0f, 12.0f}, {190.0f, 12.0f}}, Color::FromBytes(0, 0, 0, 140));
   track.set_raycastTarget(false);
   Image& progress = AddImage("LevelProgress", &track.transform(), {}, kGold);
   RectTransform::Of(progress.gameObject()).Stretch(1, 1, 1, 1);
@@ -93,7 +95,8 @@ void BuildStatus(GameUI& ui, Transform& root) {
 
   ui.pointsCollectedUI = Ref<Text>(&AddText("PointsCollected", &root, {kTopRight, {right, -92.0f}, {280.0f, 26.0f}},
                                             "冒险点: 0", 20, TextAnchor::kMiddleRight));
-  Text& score = AddText("ScoreText", &root, {kTopRight, {right, -120.0f}, {280.0f, 26.0f}}, "", 20, TextAnchor::kMiddleRight);
+  Text& score =
+      AddText("ScoreText", &root, {kTopRight, {right, -120.0f}, {280.0f, 26.0f}}, "", 20, TextAnchor::kMiddleRight);
   score.gameObject().SetActive(false);
   ui.scoreText = Ref<Text>(&score);
   ui.leaderboardText = Ref<Text>(&AddText("LeaderboardText", &root, {kTopRight, {right, -150.0f}, {280.0f, 140.0f}}, "",
@@ -118,7 +121,8 @@ GameObject& BuildMiniMap(Transform& root, Transform& canvas) {
 Joystick& BuildJoystick(Transform& root) {
   Image& back = AddImage("Joystick", &root, Disc(kBottomLeft, {150.0f, 150.0f}, 220.0f), kPanel);
   back.set_sprite(hud::kDiscSprite);
-  Image& handle = AddImage("Handle", &back.transform(), Disc({0.5f, 0.5f}, {}, 96.0f), Color::FromBytes(230, 230, 230, 210));
+  Image& handle =
+      AddImage("Handle", &back.transform(), Disc({0.5f, 0.5f}, {}, 96.0f), Color::FromBytes(230, 230, 230, 210));
   handle.set_sprite(hud::kDiscSprite);
   handle.set_raycastTarget(false);
   Joystick* joystick = back.gameObject().AddComponent<Joystick>();
@@ -130,8 +134,10 @@ Joystick& BuildJoystick(Transform& root) {
 void BuildTopButtons(GameUI& ui, Transform& root) {
   GameUI* u = &ui;
   auto at = [](float x) { return Disc(kTopLeft, {x, -48.0f}, 64.0f); };
-  ui.menuButton = Ref<Button>(&AddRoundButton("MenuButton", root, at(328.0f), "菜单", kGrey, [u] { u->MenuPressed(); }));
-  ui.miniMapButton = Ref<Button>(&AddRoundButton("MiniMapButton", root, at(402.0f), "地图", kGrey, [u] { u->MiniMapPressed(); }));
+  ui.menuButton =
+      Ref<Button>(&AddRoundButton("MenuButton", root, at(328.0f), "菜单", kGrey, [u] { u->MenuPressed(); }));
+  ui.miniMapButton =
+      Ref<Button>(&AddRoundButton("MiniMapButton", root, at(402.0f), "地图", kGrey, [u] { u->MiniMapPressed(); }));
   ui.gameQuitButton = Ref<Button>(&AddRoundButton("QuitButton", root, at(476.0f), "退出", kQuit, nullptr));
   ui.chatButton = Hidden(AddRoundButton("ChatButton", root, at(550.0f), "聊天", kGrey, [u] { u->ChatPressed(); }));
 }
@@ -145,7 +151,8 @@ void BuildSpellRow(GameUI& ui, Transform& root) {
     const MagicType type = offer.type;
     const Vector2 centre{kFirst + (kSize + kGap) * static_cast<float>(i++), 16.0f + kSize * 0.5f};
     Button& b = AddRoundButton(std::string("Spell") + std::string(MagicTypeName(type)).substr(1), root,
-                               Disc(kBottomLeft, centre, kSize), offer.label, kSpell, [u, type] { u->MagicSpellPressed(type); });
+                               Disc(kBottomLeft, centre, kSize), offer.label, kSpell,
+                               [u, type] { u->MagicSpellPressed(type); });
     if (Ref<Button>* slot = ui.SpellButton(type)) *slot = Hidden(b);
   }
 }
@@ -153,17 +160,23 @@ void BuildSpellRow(GameUI& ui, Transform& root) {
 void BuildActionButtons(GameUI& ui, Transform& root) {
   GameUI* u = &ui;
   auto at = [](float x, float y, float d) { return Disc(kBottomRight, {x, y}, d); };
-  ui.attackButton = Ref<Button>(&AddRoundButton("AttackButton", root, at(-118, 118, 150), "攻击", kAttack, [u] { u->AttackPressed(); }));
-  ui.jumpButton = Ref<Button>(&AddRoundButton("JumpButton", root, at(-276, 66, 96), "跳跃", kMove, [u] { u->JumpPressed(); }));
-  ui.runButton = Ref<Button>(&AddHoldButton("RunButton", root, at(-66, 276, 96), "冲刺", kRun, [u] { u->DoubleRunPressed(); },
-                                            [u] { u->DoubleRunReleased(); }));
-  ui.flyButton = Hidden(AddHoldButton("FlyButton", root, at(-244, 224, 84), "高飞", kMove, [u] { u->FlyPressed(); },
-                                      [u] { u->FlyReleased(); }));
-  ui.callButton = Hidden(AddRoundButton("CallButton", root, at(-410, 66, 84), "召唤", kCall, [u] { u->CallPressed(); }));
-  ui.eatButton = Hidden(AddHoldButton("EatButton", root, at(-380, 190, 96), "进食", kFood, [u] { u->EatButtonPressed(); },
-                                      [u] { u->EatButtonReleased(); }));
+  ui.attackButton = Ref<Button>(
+      &AddRoundButton("AttackButton", root, at(-118, 118, 150), "攻击", kAttack, [u] { u->AttackPressed(); }));
+  ui.jumpButton =
+      Ref<Button>(&AddRoundButton("JumpButton", root, at(-276, 66, 96), "跳跃", kMove, [u] { u->JumpPressed(); }));
+  ui.runButton = Ref<Button>(&AddHoldButton(
+      "RunButton", root, at(-66, 276, 96), "冲刺", kRun, [u] { u->DoubleRunPressed(); },
+      [u] { u->DoubleRunReleased(); }));
+  ui.flyButton = Hidden(AddHoldButton(
+      "FlyButton", root, at(-244, 224, 84), "高飞", kMove, [u] { u->FlyPressed(); }, [u] { u->FlyReleased(); }));
+  ui.callButton =
+      Hidden(AddRoundButton("CallButton", root, at(-410, 66, 84), "召唤", kCall, [u] { u->CallPressed(); }));
+  ui.eatButton = Hidden(AddHoldButton(
+      "EatButton", root, at(-380, 190, 96), "进食", kFood, [u] { u->EatButtonPressed(); },
+      [u] { u->EatButtonReleased(); }));
   // The eat bar hangs under the eat button, so it shows and hides with it.
-  Image& eatTrack = AddImage("EatBarTrack", &ui.eatButton->transform(), {{0.5f, 0.0f}, {0.0f, -14.0f}, {90.0f, 10.0f}}, kPanel);
+  Image& eatTrack =
+      AddImage("EatBarTrack", &ui.eatButton->transform(), {{0.5f, 0.0f}, {0.0f, -14.0f}, {90.0f, 10.0f}}, kPanel);
   eatTrack.set_raycastTarget(false);
   Image& eatBar = AddImage("EatBar", &eatTrack.transform(), {}, kGold);
   RectTransform::Of(eatBar.gameObject()).Stretch(1, 1, 1, 1);
@@ -171,11 +184,14 @@ void BuildActionButtons(GameUI& ui, Transform& root) {
   eatBar.set_fillAmount(0.0f);
   eatBar.set_raycastTarget(false);
   ui.eatProgressBar = Ref<Image>(&eatBar);
-  ui.drinkButton = Hidden(AddHoldButton("DrinkButton", root, at(-380, 300, 84), "喝水", kWater, [u] { u->DrinkButtonPressed(); },
-                                        [u] { u->DrinkButtonReleased(); }));
+  ui.drinkButton = Hidden(AddHoldButton(
+      "DrinkButton", root, at(-380, 300, 84), "喝水", kWater, [u] { u->DrinkButtonPressed(); },
+      [u] { u->DrinkButtonReleased(); }));
   // Pick-up and drop share a place: carrying swaps one for the other.
-  ui.pickUpButton = Hidden(AddRoundButton("PickUpButton", root, at(-500, 190, 84), "拿起", kCarry, [u] { u->PickUpPressed(); }));
-  ui.dropButton = Hidden(AddRoundButton("DropButton", root, at(-500, 190, 84), "放下", kCarry, [u] { u->DropDownPressed(); }));
+  ui.pickUpButton =
+      Hidden(AddRoundButton("PickUpButton", root, at(-500, 190, 84), "拿起", kCarry, [u] { u->PickUpPressed(); }));
+  ui.dropButton =
+      Hidden(AddRoundButton("DropButton", root, at(-500, 190, 84), "放下", kCarry, [u] { u->DropDownPressed(); }));
 }
 
 UIMessagesPanel& BuildMessages(Transform& canvas) {
@@ -183,7 +199,8 @@ UIMessagesPanel& BuildMessages(Transform& canvas) {
   UIMessagesPanel* messages = panel.AddComponent<UIMessagesPanel>();
   Transform& mt = panel.transform();
   const Vector2 top{0.5f, 1.0f};
-  messages->instructionsText = Ref<Text>(&AddText("InstructionsText", &mt, {top, {0.0f, -92.0f}, {760.0f, 36.0f}}, "", 26));
+  messages->instructionsText =
+      Ref<Text>(&AddText("InstructionsText", &mt, {top, {0.0f, -92.0f}, {760.0f, 36.0f}}, "", 26));
   messages->messageText = Ref<Text>(&AddText("MessageText", &mt, {top, {0.0f, -134.0f}, {900.0f, 100.0f}}, "", 40,
                                              TextAnchor::kMiddleCenter, Color::FromBytes(255, 240, 200)));
   messages->helpText = Ref<Text>(&AddText("HelpText", &mt, {top, {0.0f, -240.0f}, {760.0f, 60.0f}}, "", 30));

@@ -34,11 +34,11 @@ GameObject& HelpOverlay::Root() {
   engine_.DontDestroyOnLoad(root);
   Canvas* canvas = root->AddComponent<Canvas>();
   canvas->sortOrder = kSortOrder;
-  Image& card = content::AddImage("HelpCard", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 560.0f}},
+  Image& card = content::AddImage("HelpCard", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 480.0f}},
                                   Color::FromBytes(16, 22, 30, 225));
   card.set_raycastTarget(false);
   content::AddText("HelpTitle", &card.transform(), {{0.5f, 1.0f}, {0.0f, -14.0f}, {700.0f, 44.0f}}, "操作说明", 32);
-  wk::Text& lines = content::AddText("HelpText", &card.transform(), {{0.5f, 0.0f}, {0.0f, 18.0f}, {700.0f, 470.0f}},
+  wk::Text& lines = content::AddText("HelpText", &card.transform(), {{0.5f, 1.0f}, {0.0f, -64.0f}, {700.0f, 404.0f}},
                                      Lines(), 21, TextAnchor::kUpperLeft);
   lines.lineSpacing = 1.1f;
   root->SetActive(false);

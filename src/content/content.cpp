@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/creatures/player_templates.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/sounds/sound_registration.h"
@@ -11,6 +12,7 @@ namespace wk::content {
 void RegisterContent(Engine& engine, const ContentOptions& options) {
   RegisterGameLayers();
   RegisterSounds(engine.resources());
+  RegisterPlayerTemplates(engine);
   engine.scenes().Register(kFirstScene, [] { BuildStartScene(); });
   // The menu lives inside the gameplay scene; "MenuScene" starts the game afresh on it.
   engine.scenes().Register(kMenuScene, [] { BuildStartScene(); });

@@ -1,14 +1,17 @@
 #include "gameflow/game_controller.h"
 
+#include "camera_audio/hx_camera.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/render/light.h"
 #include "platform/services/application.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/joystick.h"
+#include "player/hx_player.h"
 
 namespace wk {
 
@@ -67,6 +70,9 @@ void GameController::Start() {
   state = Constants::kGameStateNotStarted;
   StartRoutine("LoadingRoutine", LoadingRoutine());
   StartRoutine("AutoStartRoutine", AutoStartRoutine());
+  if (GameObject* cam = engine().FindWithTag("MainCamera")) {
+    if (auto* follow = cam->GetComponent<HxCamera>()) follow->RegisterForPlayerInitEvent();
+  }
   Invoke("PauseGameAfterDelay", 0.5f);
 }
 
@@ -93,6 +99,10 @@ Routine GameController::LoadingRoutine() {
   co_await Wait(1.0);
   StartRoutine("StartAfterDelay", StartAfterDelay());
   if (miniMap) miniMap->SetActive(true);
+  if (player) {
+    if (Rigidbody* rb = player->GetComponent<Rigidbody>()) rb->set_freezeRotation(true);
+    player->StartPlayingStartingSound();
+  }
 }
 
 Routine GameController::StartAfterDelay() {

@@ -16,6 +16,7 @@ namespace wk {
 class HxPlayer;
 class Joystick;
 class Light;
+class SoundManager;
 
 class Toggle;
 class UIController;
@@ -29,6 +30,7 @@ class GameController : public Behaviour {
 
   // ---- Set by the scene (all optional) -------------------------------------------------------
   Ref<UIController> uiController;
+  Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
   Ref<Light> shadowsLight;
 
@@ -121,6 +123,9 @@ class GameController : public Behaviour {
   // ---- Player ----------------------------------------------------------------------------------
   void InitializePlayer();
   void InitializeItems(HxPlayer* newPlayer, bool isOnlineGame);
+  // The fly button: the player's high flight on and off.
+  void StartFly();
+  void EndFly();
 
   const OperationTable& Operations() const override;
 

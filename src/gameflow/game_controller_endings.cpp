@@ -1,16 +1,21 @@
 // GameController: how runs end (offline, battles, online) and how the player is placed.
 #include "common/text_format.h"
 #include "gameflow/game_controller.h"
+#include "camera_audio/sound_manager.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/controller.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/scene/engine.h"
 #include "platform/time/time_state.h"
+#include "player/hx_player.h"
 
 namespace wk {
 
 void GameController::SliderEmpty() {
   if (isSliderEmptyCalled) return;
   isSliderEmptyCalled = true;
+  // Offline nobody killed the creature; online the room supplies the last attacker.
+  if (player) player->Die(-1);
   if (Controller::gameModeType == GameModeType::kOnline) {
     ShowOnlineGameLost();
     return;
@@ -90,15 +95,39 @@ void GameController::OnlineRespawn() {
 void GameController::SetBossAndClanController() {}
 
 void GameController::InitializePlayer() {
+  const std::string path = std::string(ReskinGameTypeName(CurrentSkin)) + "/Player";
+  HxPlayer* newPlayer = nullptr;
+  if (const Template* t = engine().resources().FindTemplate(path)) {
+    GameObject* go = engine().Instantiate(*t, t->position, t->rotation);
+    go->transform().SetLocalScale(Vector3::one());
+    newPlayer = go->GetComponent<HxPlayer>();
+  }
   if (magicItemsParent) magicItemsParent->SetActive(true);
+  if (uiController) uiController->InitializeHealth(Controller::GetStrength());
+  if (newPlayer) InitializeItems(newPlayer, false);
   Invoke("SetBossAndClanController", 0.4f);
   ShowStartingMessage();
 }
 
 void GameController::InitializeItems(HxPlayer* newPlayer, bool isOnlineGame) {
-  (void)newPlayer;
+  player = Ref<HxPlayer>(newPlayer);
+  if (newPlayer) newPlayer->spawnPoints = spawnPoints;
+  if (GameObject* cam = engine().FindWithTag("MainCamera")) {
+    // The creature carries the ears from now on.
+    if (auto* listener = cam->GetComponent<AudioListener>()) listener->set_enabled(false);
+    if (newPlayer) cam->transform().SetParent(&newPlayer->transform());
+  }
   onInitPlayer.Raise(isOnlineGame);
+  if (!Controller::isBattlesMode && soundManager) soundManager->PlayGameBackgroundSound();
   isGameStarted = true;
+}
+
+void GameController::StartFly() {
+  if (player) player->StartHighFly();
+}
+
+void GameController::EndFly() {
+  if (player) player->EndHighFly();
 }
 
 }  // namespace wk

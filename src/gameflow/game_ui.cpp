@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/hx_slider.h"
 #include "gameflow/ui_messages_panel.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "player/hx_player.h"
 
 namespace wk {
 
@@ -111,6 +113,27 @@ void GameUI::UpdateGameplayCurrencyText(int collected) {
     levelProgressSlider->set_fillAmount(static_cast<float>(total - current) / static_cast<float>(next - current));
   }
   if (pointsCollectedUI) pointsCollectedUI->set_text("冒险点: " + std::to_string(collected));
+}
+
+void GameUI::ShowDrinkButton(bool show) {
+  ShowButton(drinkButton, show);
+  if (!show) DrinkButtonReleased();
+}
+
+void GameUI::DrinkButtonPressed() {
+  isDrinkButtonPressed = true;
+  GameController* gc = GameController::SharedController();
+  if (!gc) return;
+  if (gc->soundManager) gc->soundManager->PlayDrinkSound();
+  if (gc->player) gc->player->StartDrink(false);
+}
+
+void GameUI::DrinkButtonReleased() {
+  isDrinkButtonPressed = false;
+  GameController* gc = GameController::SharedController();
+  if (!gc) return;
+  if (gc->soundManager) gc->soundManager->StopDrinkSound();
+  if (gc->player) gc->player->EndDrink();
 }
 
 }  // namespace wk

@@ -29,6 +29,7 @@ class GameUI : public Behaviour {
   Ref<Image> eatProgressBar;
   Ref<Image> levelProgressSlider;
   bool canDecreaseMeters = true;
+  bool isDrinkButtonPressed = false;
 
   // Texts.
   std::vector<Ref<Text>> levelTexts;
@@ -69,6 +70,10 @@ class GameUI : public Behaviour {
   void DisableGameQuitButton() { ShowButton(gameQuitButton, false); }
   void EnableCallButton() { ShowButton(callButton, true); }
   void DisableCallButton() { ShowButton(callButton, false); }
+  // Hiding the drink button also releases it.
+  void ShowDrinkButton(bool show);
+  void DrinkButtonPressed();
+  void DrinkButtonReleased();
 
  protected:
   void Update() override;

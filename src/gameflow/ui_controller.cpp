@@ -58,6 +58,15 @@ void UIController::EnableCallButton() {
 void UIController::DisableCallButton() {
   if (gameUI) gameUI->DisableCallButton();
 }
+void UIController::ShowDrinkButton(bool show) {
+  if (gameUI) gameUI->ShowDrinkButton(show);
+}
+void UIController::DrinkButtonPressed() {
+  if (gameUI) gameUI->DrinkButtonPressed();
+}
+void UIController::DrinkButtonReleased() {
+  if (gameUI) gameUI->DrinkButtonReleased();
+}
 void UIController::EnableGameUI() {
   if (gameUI) gameUI->gameObject().SetActive(true);
   if (mapUIObj) mapUIObj->SetActive(true);

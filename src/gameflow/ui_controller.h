@@ -36,6 +36,9 @@ class UIController : public Behaviour {
   void DisableGameQuitButton();
   void EnableCallButton();
   void DisableCallButton();
+  void ShowDrinkButton(bool show);
+  void DrinkButtonPressed();
+  void DrinkButtonReleased();
   void EnableGameUI();
   void DisableGameUI();
   void EnableMenuUI();

@@ -124,6 +124,13 @@ const EventSystem::Pointer* EventSystem::FindPointer(int id) const {
   return nullptr;
 }
 
+std::vector<EventSystem::PointerState> EventSystem::pointerStates() const {
+  std::vector<PointerState> out;
+  out.reserve(pointers_.size());
+  for (const Pointer& p : pointers_) out.push_back({p.id, p.position, p.down, p.down && p.pressedOnUI});
+  return out;
+}
+
 EventSystem::Pointer& EventSystem::PointerFor(int id) {
   if (Pointer* p = FindPointer(id)) return *p;
   pointers_.push_back(Pointer{});

@@ -65,6 +65,17 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverUI(int pointerId) const;          // over a UI graphic as of the last handled input
   bool IsPointerPressedOnUI(int pointerId) const;     // held down after going down on the UI
 
+  // The pointers known as of the last handled input, for game code that steers by pointer outside
+  // the UI (camera orbit, pinch zoom): the mouse (kept after its button goes up) and every touch
+  // that is down, in the order they first appeared.
+  struct PointerState {
+    int id = 0;
+    Vector2 position;
+    bool down = false;
+    bool pressedOnUI = false;  // went down on a UI graphic
+  };
+  std::vector<PointerState> pointerStates() const;
+
   Selectable* selected() const;
   void SetSelected(Selectable* selectable);
   // The selected control when it is an input field being edited (the host shows its text entry).

@@ -1,0 +1,39 @@
+#pragma once
+// PinchZoom: two fingers pinching change the camera's field of view (or, for an orthographic
+// camera, its size); so does the mouse wheel, which the host reports through mouseScrollDelta.
+// The lens values live here; the renderer's camera takes them from this component.
+#include "camera_audio/camera_pointer_input.h"
+#include "platform/scene/behaviour.h"
+
+namespace wk {
+
+class PinchZoom : public Behaviour {
+ public:
+  float perspectiveZoomSpeed = 0.5f;
+  float orthoZoomSpeed = 0.5f;
+  float minFieldOfView = 20.0f;
+  float maxFieldOfView = 80.0f;
+  // Pixels of pinch one wheel notch stands for.
+  float wheelPixelsPerNotch = 20.0f;
+
+  // The lens.
+  bool orthographic = false;
+  float fieldOfView = 60.0f;
+  float orthographicSize = 5.0f;
+
+  // Set by the host each frame: wheel notches turned since the last frame, positive away from
+  // the user (zooms in). Read and cleared every frame.
+  float mouseScrollDelta = 0.0f;
+
+ protected:
+  void OnEnable() override { pointers_.Reset(); }
+  void Update() override;
+
+ private:
+  // Finger distance lost since the last frame (positive: the fingers came closer, zoom out).
+  void Zoom(float deltaMagnitudeDiff);
+
+  CameraPointerInput pointers_;
+};
+
+}  // namespace wk

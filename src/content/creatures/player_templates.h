@@ -1,0 +1,36 @@
+#pragma once
+// The player creatures, one template per variant at "<Variant>/Player":
+//
+//   <Variant>             tag "Player", layer "Player": Rigidbody (rotation frozen), CapsuleCollider,
+//                         AudioListener, HxPlayer, PlayerActions, OfflinePlayerController
+//     model               Animator (the variant's controller), PlayerModel, RagdollSwitcher
+//       Body, Head        ragdoll bones (kinematic bodies, colliders off until death); the meshes
+//                         of the creature go on these
+//       ThrowHand, Face (BreathFire), FoodPickup, FoodDrop, EffectHitTarget
+//     AttackCheckCollider tag "AttackCheckCollider": a trigger sphere enemies sense; the camera's
+//                         orbit centre
+//     TargetHead          what the intro camera looks at
+//     FeetSmoke           smoke shown on lava
+//
+// The controllers are also registered as assets at "Animators/<Variant>/Player".
+#include <string>
+
+#include "common/constants.h"
+
+namespace wk {
+class Engine;
+class GameObject;
+}  // namespace wk
+
+namespace wk::content {
+
+inline constexpr int kPlayerLayer = 8;
+inline constexpr const char* kPlayerLayerName = "Player";
+
+std::string PlayerTemplatePath(ReskinGameType variant);
+// Names the player layer (once) and registers the six templates and their controllers.
+void RegisterPlayerTemplates(Engine& engine);
+// Builds the creature of `variant` under `root` (what the template does).
+void BuildPlayerCreature(GameObject& root, ReskinGameType variant);
+
+}  // namespace wk::content

@@ -1,0 +1,46 @@
+#pragma once
+// OfflinePlayerController: connects the local creature offline. It carries the game flow
+// controller's movement vector and HxPlayer's events to the actions layer, runs the bite and the
+// feet burn, and lets the player move once the camera's opening move has ended. Online the
+// networked player takes its place.
+#include <functional>
+#include <vector>
+
+#include "platform/events/event.h"
+#include "platform/scene/behaviour.h"
+
+namespace wk {
+
+class Collider;
+class HxPlayer;
+class PlayerActions;
+
+class OfflinePlayerController : public Behaviour {
+ public:
+  static constexpr float kFeetBurnInterval = 2.0f;
+  static constexpr float kFeetBurnShare = 0.25f;  // of the bite damage, per burn
+
+  Ref<HxPlayer> player;              // taken from the same object at start
+  Ref<PlayerActions> playerActions;  // taken from the same object at start
+  // The enemy side of a bite: called for every collider inside the bite sphere with the bite
+  // damage; it damages the collider's enemy when that enemy is alive. Without it a bite only plays.
+  std::function<void(Collider& hit, int damage)> biteReceiver;
+
+  const OperationTable& Operations() const override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  template <typename T, typename... A, typename F>
+  void Listen(T* owner, Event<A...>& event, F&& fn);
+  void Bite();
+  void OnStartFeetBurn();
+  void OnEndFeetBurn();
+  void FeetBurn();
+
+  std::vector<std::function<void()>> removers_;
+};
+
+}  // namespace wk

@@ -7,6 +7,18 @@
 namespace wk {
 
 void RagdollSwitcher::EnableRagdoll(bool enable) {
+  if (enable && !isOn_) {
+    restPose_.clear();
+    for (Rigidbody* rb : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
+      restPose_.push_back({Ref<Component>(rb), rb->transform().localPosition(), rb->transform().localRotation()});
+    }
+  } else if (!enable && isOn_) {
+    for (const BonePose& p : restPose_) {
+      if (!p.bone) continue;
+      p.bone->transform().SetLocalPosition(p.localPosition);
+      p.bone->transform().SetLocalRotation(p.localRotation);
+    }
+  }
   isOn_ = enable;
   for (Collider* c : gameObject().GetComponentsInChildren<Collider>(true)) c->set_enabled(enable);
   for (Rigidbody* rb : gameObject().GetComponentsInChildren<Rigidbody>(true)) {

@@ -13,6 +13,8 @@
 
 namespace wk {
 
+class Enemy;
+class EnemyGenerator;
 class HxPlayer;
 class Joystick;
 class Light;
@@ -33,6 +35,7 @@ class GameController : public Behaviour {
   Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
   Ref<Light> shadowsLight;
+  Ref<EnemyGenerator> enemyGenerator;
 
   Ref<Toggle> mapToggle;
   Ref<GameObject> menuUI;      // the menu root (an overlay in this scene)
@@ -91,6 +94,12 @@ class GameController : public Behaviour {
   void CheckForMateAttack() { canAttackMate = true; }
   // The shadows light casts soft shadows at high quality and none otherwise.
   void ApplyShadowQuality();
+  // Refills the health bar and plays the recharge sound (every enemy kill).
+  void RefillEnergy();
+  // Forwards a removed enemy to the enemy population.
+  void ReduceEnemies(Enemy* enemy);
+  // Starts the enemy population (builds its pool and arms its placement timer).
+  void CallEnemyGenerator();
 
   // ---- Messages --------------------------------------------------------------------------------
   void ShowMessage(const std::string& text, float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/enemy.h"
+#include "enemies/player_sensing_volume.h"
 #include "enemies/population_rules.h"
 #include "gameflow/game_controller.h"
 #include "persistence/controller.h"
@@ -68,7 +69,7 @@ void EnemyGenerator::BuildPool() {
   for (size_t i = 0; i < enemiesData.size(); ++i) {
     const EnemyData& d = enemiesData[i];
     for (int n = 0; n < d.maxCount; ++n) {
-      GameObject* go = engine().Instantiate(d.prefab, Vector3::zero(), Quaternion::identity(), parent);
+      GameObject* go = engine().Instantiate(d.enemyTemplate, Vector3::zero(), Quaternion::identity(), parent);
       Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
       if (!e) {
         if (go) Destroy(go);
@@ -105,6 +106,7 @@ void EnemyGenerator::ListenToPlayer(HxPlayer* player) {
   if (!player || listenedPlayer_.get() == player) return;
   StopListeningToPlayer();
   listenedPlayer_ = Ref<HxPlayer>(player);
+  if (sensingVolume) sensingVolume->Follow(player);
   Ref<EnemyGenerator> self(this);
   playerTokens_ = {
       player->onEnemyPlacementOnWater.Add([self](bool onWater) {

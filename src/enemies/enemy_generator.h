@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/constants.h"
-#include "enemies/enemy_data.h"
+#include "modes/wave_data.h"  // EnemyData: a template path and a count, shared with battles
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -30,6 +30,7 @@ namespace wk {
 
 class Enemy;
 class HxPlayer;
+class PlayerSensingVolume;
 
 class EnemyGenerator : public Behaviour {
  public:
@@ -46,6 +47,7 @@ class EnemyGenerator : public Behaviour {
   std::vector<EnemyData> enemiesData;
   float placementDifference = 0.0f;
   int enemyPlacementLayer = 0;  // mask of every enemy's ground-placement ray
+  Ref<PlayerSensingVolume> sensingVolume;  // follows the local player (optional)
 
   // ---- State -----------------------------------------------------------------------------------
   int maxEnemies = 0;    // Σ maxCount, recomputed before every pass

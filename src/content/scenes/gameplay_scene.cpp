@@ -1,12 +1,14 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "camera_audio/sound_manager.h"
+#include "content/enemies/enemy_population.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/variants/variant_records.h"
 #include "content/world/world_builder.h"
 #include "content/ui/ui_builder.h"
+#include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "world/water.h"
 
 namespace wk::content {
 
@@ -68,6 +71,12 @@ void BuildGamePlayScene(const ContentOptions& options) {
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
+
+  // Enemies stand on lakes only where a Water component marks the surface.
+  for (GameObject* lake : world.lakes) {
+    if (!lake->GetComponent<Water>()) lake->AddComponent<Water>();
+  }
+  gc->enemyGenerator = Ref<EnemyGenerator>(BuildEnemyPopulation());
 }
 
 }  // namespace wk::content

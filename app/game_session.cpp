@@ -3,6 +3,11 @@
 #include "common/constants.h"
 #include "content/content.h"
 #include "gameflow/game_controller.h"
+#include "gameflow/game_ui.h"
+#include "gameflow/hx_slider.h"
+#include "gameflow/ui_controller.h"
+#include "player/hx_player.h"
+#include "platform/ui/image.h"
 #include "persistence/controller.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_world.h"
@@ -14,6 +19,36 @@
 #include "services/ad_manager.h"
 
 namespace wk::app {
+
+namespace {
+
+JsonObject PlayerReport(GameController& gc) {
+  HxPlayer& p = *gc.player;
+  JsonObject o;
+  Vector3 pos = p.transform().position();
+  o.Add("state", std::string(Constants::Name(p.State())));
+  o.AddNumbers("position", {pos.x, pos.y, pos.z});
+  if (gc.uiController && gc.uiController->gameUI) {
+    GameUI& hud = *gc.uiController->gameUI;
+    if (hud.healthSlider) o.Add("health", static_cast<double>(hud.healthSlider->CurrentValue()));
+    if (hud.hungerSlider) o.Add("hunger", static_cast<double>(hud.hungerSlider->CurrentValue()));
+    if (hud.thirstSlider) o.Add("water", static_cast<double>(hud.thirstSlider->CurrentValue()));
+    if (hud.staminaSlider) o.Add("stamina", static_cast<double>(hud.staminaSlider->fillAmount()));
+  }
+  o.Add("isOnWater", p.isOnWater);
+  return o;
+}
+
+JsonObject AutopilotReport(const Autopilot& a) {
+  JsonObject o;
+  o.Add("activity", a.activity());
+  o.Add("jumps", a.jumps());
+  o.Add("doubleRuns", a.doubleRuns());
+  o.Add("secondsSwimming", a.secondsSwimming());
+  return o;
+}
+
+}  // namespace
 
 GameSession::GameSession(const Options& options) : options_(options) {}
 
@@ -35,10 +70,12 @@ void GameSession::Boot() {
   VisibilitySystem::Install(engine_);
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
   wallStart_ = std::chrono::steady_clock::now();
 }
 
 bool GameSession::Frame(double dt) {
+  if (autopilot_) autopilot_->Tick(engine_);
   engine_.Frame(dt);
   ++frames_;
   return !Application::quitRequested();
@@ -72,6 +109,8 @@ JsonObject GameSession::Report() {
   o.Add("frames", static_cast<long long>(frames_));
   o.Add("simSeconds", frames_ / 60.0);
   o.Add("wallSeconds", wall);
+  if (gc && gc->player) o.Add("player", PlayerReport(*gc));
+  if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
   if (PlayerPrefs::installed()) {
     o.Add("points", Controller::GetCurrency());
     o.Add("totalPoints", Controller::GetTotalCurrency());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "autopilot.h"
 #include "command_line.h"
 #include "platform/scene/engine.h"
 #include "run_report.h"
@@ -40,6 +41,7 @@ class GameSession {
   Options options_;
   Engine engine_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<Autopilot> autopilot_;
   long frames_ = 0;
   std::chrono::steady_clock::time_point wallStart_;
 };

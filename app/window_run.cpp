@@ -4,6 +4,7 @@
 #include "game_session.h"
 #include "platform/input/pointer_event.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_painter.h"
 
 namespace wk::app {
 
@@ -15,6 +16,8 @@ bool RunInWindow(GameSession& session, std::string* error) {
   // A screenshot is taken on fixed frames so it shows the same moment every time.
   w.fixedStep = options.screenshot.empty() ? 0.0 : 1.0 / 60.0;
   w.frame = [&session](double dt) { return session.Frame(dt); };
+  UiPainter hud(session.engine());  // the HUD and menus, over the world
+  w.ui = &hud;
   w.onInput = [&session](const desktop::FrameInput& in) {
     EventSystem& ui = EventSystem::Of(session.engine());
     for (const PointerEvent& p : in.pointers) {

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 
 namespace wk {
+
+void PinchZoom::Start() {
+  if (const Camera* cam = GetComponent<Camera>()) {
+    orthographic = cam->orthographic;
+    fieldOfView = cam->fieldOfView;
+    orthographicSize = cam->orthographicSize;
+  }
+}
 
 void PinchZoom::Update() {
   pointers_.Refresh(engine());
@@ -26,6 +35,10 @@ void PinchZoom::Zoom(float deltaMagnitudeDiff) {
     orthographicSize = std::max(orthographicSize + deltaMagnitudeDiff * orthoZoomSpeed, minFieldOfView);
   } else {
     fieldOfView = std::clamp(fieldOfView + deltaMagnitudeDiff * perspectiveZoomSpeed, minFieldOfView, maxFieldOfView);
+  }
+  if (Camera* cam = GetComponent<Camera>()) {
+    cam->fieldOfView = fieldOfView;
+    cam->orthographicSize = orthographicSize;
   }
 }
 

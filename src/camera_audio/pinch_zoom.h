@@ -1,7 +1,8 @@
 #pragma once
 // PinchZoom: two fingers pinching change the camera's field of view (or, for an orthographic
 // camera, its size); so does the mouse wheel, which the host reports through mouseScrollDelta.
-// The lens values live here; the renderer's camera takes them from this component.
+// The lens is kept here; a Camera on the same object lends its lens at start and takes every
+// change.
 #include "camera_audio/camera_pointer_input.h"
 #include "platform/scene/behaviour.h"
 
@@ -27,6 +28,7 @@ class PinchZoom : public Behaviour {
 
  protected:
   void OnEnable() override { pointers_.Reset(); }
+  void Start() override;
   void Update() override;
 
  private:

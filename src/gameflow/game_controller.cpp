@@ -4,6 +4,8 @@
 #include "camera_audio/sound_manager.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
+#include "camera_audio/sound_manager.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
@@ -114,11 +116,15 @@ Routine GameController::StartAfterDelay() {
 
 Routine GameController::AutoStartRoutine() {
   co_await NextFixedStep();
+  MenuUI* menu = uiController ? uiController->menuUI.get() : nullptr;
   switch (restartType) {
+    case RestartType::kMoreGames:
+      if (menu) menu->ShowMoreGamesPage();
+      break;
     case RestartType::kOffline:
       Controller::isBattlesMode = false;
+      if (menu) menu->PlayOfflineGame();
       break;
-    case RestartType::kMoreGames:
     case RestartType::kBattles:
     case RestartType::kNone:
       break;
@@ -187,6 +193,7 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
   if (uiController) uiController->UpdateGamePlayLevel();
   if (level > prevLevel) {
     prevLevel = level;
+    if (soundManager) soundManager->PlayLevelUpSound();
     ShowAchNotification("等级提升", 5);
   }
 }

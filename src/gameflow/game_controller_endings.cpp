@@ -1,5 +1,6 @@
 // GameController: how runs end (offline, battles, online) and how the player is placed.
 #include "common/text_format.h"
+#include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "camera_audio/sound_manager.h"
 #include "enemies/enemy_generator.h"
@@ -15,7 +16,7 @@ namespace wk {
 void GameController::SliderEmpty() {
   if (isSliderEmptyCalled) return;
   isSliderEmptyCalled = true;
-  // Offline nobody killed the creature; online the room supplies the last attacker.
+  // Offline no player is the killer.
   if (player) player->Die(-1);
   if (Controller::gameModeType == GameModeType::kOnline) {
     ShowOnlineGameLost();
@@ -48,6 +49,7 @@ void GameController::ShowGameOverItems() {
   CancelLowEnergyCalls();
   HideMessageLabel();
   if (uiController) uiController->ShowGameOverItems();
+  if (soundManager) soundManager->PlayGameOverSound();
 }
 
 void GameController::ShowBattlesGameWon() {
@@ -79,11 +81,14 @@ void GameController::StartOnlineGame(bool showMessage) {
 void GameController::ShowOnlineGameWon() {
   if (isOnlineGameDecisionTaken) return;
   isOnlineGameDecisionTaken = true;
+  if (soundManager) soundManager->PlayMultiplayerGameOverSound(true);
   if (uiController) uiController->DisableGameQuitButton();
   Invoke("GoBackToMainMenu", 6.0f);
 }
 
-void GameController::ShowOnlineGameLost() {}
+void GameController::ShowOnlineGameLost() {
+  if (soundManager) soundManager->PlayMultiplayerGameOverSound(false);
+}
 
 void GameController::AskForRespawn() {}
 

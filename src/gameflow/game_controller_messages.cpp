@@ -1,4 +1,5 @@
 // GameController: the message label, the help label, low-bar warnings and alerts.
+#include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/hx_player_prefs.h"
@@ -95,6 +96,7 @@ void GameController::RemoveHelpLabel() {
 }
 
 void GameController::SliderLessThan20(const std::string& text) {
+  if (soundManager) soundManager->PlayLowEnergySound();
   lowEnergyShowCount = 6;
   if (uiController) uiController->SetMessageText(text);
   ShowLowEnergyLabel();
@@ -123,9 +125,18 @@ void GameController::ShowStartingMessage() {
 }
 
 void GameController::ShowFamilyAlert() { ShowAchNotification("您找到了\n家庭成员！！", 5); }
-void GameController::ShowBossAlert() { ShowAchNotification("老板失败了", 5); }
-void GameController::ShowSuperBossAlert() { ShowAchNotification("超级老板被击败", 5); }
-void GameController::ShowEnemyClanAlert() { ShowAchNotification("敌族战败", 5); }
+void GameController::ShowBossAlert() {
+  if (soundManager) soundManager->PlayBossSound();
+  ShowAchNotification("老板失败了", 5);
+}
+void GameController::ShowSuperBossAlert() {
+  if (soundManager) soundManager->PlayBossSound();
+  ShowAchNotification("超级老板被击败", 5);
+}
+void GameController::ShowEnemyClanAlert() {
+  if (soundManager) soundManager->PlayBossSound();
+  ShowAchNotification("敌族战败", 5);
+}
 void GameController::ShowTaskComplete() { ShowAchNotification("任务完成", 8); }
 void GameController::ShowMateAttackText() { ShowAchNotification("您的伴侣受到攻击\n请回家", 5); }
 
@@ -134,6 +145,8 @@ void GameController::ShowGameWonAlert() {
   ShowAchNotification("你赢了比赛！！！！", 40);
 }
 
-void GameController::ShowGameWon() {}
+void GameController::ShowGameWon() {
+  if (soundManager) soundManager->PlayGameWonSound();
+}
 
 }  // namespace wk

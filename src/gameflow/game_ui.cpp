@@ -97,6 +97,13 @@ bool GameUI::DepleteStaminaBar() {
   return staminaSlider->fillAmount() > 0.0f;
 }
 
+void GameUI::UpdateUI() {
+  if (timeText) {
+    timeText->gameObject().SetActive(Controller::gameModeType == GameModeType::kOffline && Controller::isBattlesMode);
+  }
+  UpdateGamePlayLevel();
+}
+
 void GameUI::UpdateGamePlayLevel() {
   std::string level = std::to_string(Controller::GetLevel());
   for (auto& t : levelTexts) {

@@ -64,6 +64,9 @@ class GameUI : public Behaviour {
   // Drains one step of double run; true while stamina is left.
   bool DepleteStaminaBar();
 
+  // Refreshes what depends on the run and the stored progress: the level labels, and the battle
+  // timer, shown only offline in battles mode. Also whenever the HUD becomes active.
+  void UpdateUI();
   void UpdateGamePlayLevel();
   void UpdateGameplayCurrencyText(int collected);
   void EnableGameQuitButton() { ShowButton(gameQuitButton, true); }
@@ -76,6 +79,7 @@ class GameUI : public Behaviour {
   void DrinkButtonReleased();
 
  protected:
+  void OnEnable() override { UpdateUI(); }
   void Update() override;
   void OnDestroy() override;
 

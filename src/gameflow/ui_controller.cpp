@@ -12,6 +12,10 @@ void UIController::Awake() { Controller::Init(); }
 
 void UIController::Start() {
   if (gameUI) gameUI->Init();
+  if (menuUI) {
+    menuUI->Init();
+    menuUI->UpdateUI();
+  }
 }
 
 void UIController::InitializeHealth(int health) {

@@ -1,12 +1,48 @@
 #include "menus/menu_ui.h"
 
+#include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
+#include "gameflow/popup.h"
+#include "gameflow/two_button_popup.h"
+#include "menus/craft_items_ui.h"
+#include "menus/get_points_ui.h"
+#include "menus/main_page_ui.h"
 #include "menus/settings_ui.h"
+#include "menus/show_items.h"
+#include "menus/upgrades_ui.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/application.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/toggle.h"
 
 namespace wk {
+
+const OperationTable& MenuUI::Operations() const {
+  static const OperationTable table = OperationTable::Of<MenuUI>({
+      {"Coin_CallBack", &MenuUI::Coin_CallBack},
+  });
+  return table;
+}
+
+void MenuUI::Start() {
+  if (menuAObj && menuAObj->activeInHierarchy()) SelectDefault();
+}
+
+bool MenuUI::IsRunUnderway() const {
+  GameController* gc = GameController::SharedController();
+  return runStarted_ || (gc && gc->isGameStarted);
+}
+
+void MenuUI::SelectDefault() {
+  for (const Ref<Selectable>& s : defaultSelection) {
+    if (s && s->IsInteractable()) {
+      s->Select();
+      return;
+    }
+  }
+}
 
 void MenuUI::HideMenu() {
   if (menuAObj) menuAObj->SetActive(false);
@@ -19,13 +55,25 @@ void MenuUI::ShowHud() {
   if (inGameMiniMap) inGameMiniMap->SetActive(true);
 }
 
+void MenuUI::RefreshHud() {
+  if (gameUI) gameUI->UpdateUI();
+}
+
 void MenuUI::PlayOfflineGame() {
+  if (IsRunUnderway()) {
+    OnClosePressed();
+    return;
+  }
   HideMenu();
   ShowHud();
   GameController* gc = GameController::SharedController();
   if (gc) gc->PauseGame(false);
   if (settingsUI) settingsUI->SetValues();
+  RefreshHud();
+  PlayButtonClickSound();
+  if (showItems) showItems->Show();
   Controller::gameModeType = GameModeType::kOffline;
+  runStarted_ = true;
   if (gc) gc->InitializePlayer();
 }
 
@@ -33,6 +81,9 @@ void MenuUI::OnGameMenuPressed() {
   if (menuAObj) menuAObj->SetActive(true);
   if (menuPanel) menuPanel->SetActive(true);
   if (characterEditor) characterEditor->SetActive(false);
+  if (closeButton) closeButton->SetActive(IsRunUnderway());
+  if (mainPageUI) mainPageUI->ShowButtons();
+  SelectDefault();
 }
 
 void MenuUI::OnClosePressed() {
@@ -41,12 +92,84 @@ void MenuUI::OnClosePressed() {
   GameController* gc = GameController::SharedController();
   if (gc && gc->GameState() == Constants::kGameStatePaused) gc->PauseGame(false);
   if (settingsUI) settingsUI->SetValues();
+  if (SoundManager* s = Sounds()) s->ApplyVolume();
+  RefreshHud();
+  PlayButtonClickSound();
 }
 
 void MenuUI::ShowGameOver() {
   if (menuAObj) menuAObj->SetActive(true);
   if (menuPanel) menuPanel->SetActive(false);
   if (gameOverPage) gameOverPage->SetActive(true);
+}
+
+void MenuUI::ShowMoreGamesPage() {
+  if (moreGamesToggle) moreGamesToggle->SetIsOn(true);
+}
+
+void MenuUI::UpdateUI() {
+  if (mainPageUI) mainPageUI->UpdateUI();
+  if (GameController* gc = GameController::SharedController(); gc && gc->resetBossesRectTransform) {
+    bool allDefeated = Controller::AreAllBossesDefeated() && Controller::AreAllSuperBossesDefeated() &&
+                       Controller::AreAllEnemyClansDefeated();
+    gc->resetBossesRectTransform->SetActive(allDefeated);
+  }
+  if (upgradesUI) upgradesUI->UpdateUI();
+  if (getPointsUI) getPointsUI->UpdateUI();
+  if (craftItemsUI) craftItemsUI->UpdateUI();
+}
+
+void MenuUI::Init() {
+  if (upgradesUI) upgradesUI->Init();
+  if (closeButton) closeButton->SetActive(IsRunUnderway());
+}
+
+void MenuUI::OnRateUsPressed() {
+  PlayButtonClickSound();
+  switch (Application::platform()) {
+    case RuntimePlatform::kAndroid:
+      Application::OpenURL("market://details?id=" + Controller::googlePackageName);
+      break;
+    case RuntimePlatform::kIPhonePlayer:
+      Application::OpenURL("itms-apps://itunes.apple.com/app/id" + Controller::appleId + "?action=write-review");
+      break;
+    case RuntimePlatform::kLinuxPlayer:
+      break;
+  }
+}
+
+void MenuUI::Coin_CallBack() {
+  Controller::UpdateCurrency(kCoinReward);
+  if (GameController* gc = GameController::SharedController()) {
+    gc->UpdateData(kCoinReward, Constants::kEnemyNone, Constants::kExtraNone);
+  }
+  UpdateUI();
+}
+
+void MenuUI::ShowPopup(const std::string& text, std::function<void()> callback, bool showButton) {
+  if (popup) popup->Init(text, std::move(callback), showButton);
+}
+
+void MenuUI::ShowClosablePopup(const std::string& text) {
+  Ref<MenuUI> self(this);
+  ShowPopup(
+      text,
+      [self] {
+        if (self) self->HidePopup();
+      },
+      true);
+}
+
+void MenuUI::SetPopupText(const std::string& text) {
+  if (popup) popup->SetText(text);
+}
+
+void MenuUI::HidePopup() {
+  if (popup) popup->Hide();
+}
+
+void MenuUI::AskQuestion(const std::string& text, std::function<void()> yes, std::function<void()> no) {
+  if (twoButtonPopup) twoButtonPopup->Init(text, std::move(yes), std::move(no));
 }
 
 }  // namespace wk

@@ -23,6 +23,7 @@ void QualityButton::Awake() {
 void QualityButton::Pressed(Constants::Quality quality) {
   AdvertisingSystem::ShowAD();
   ChangeQualitySettings(quality);
+  PlayButtonClickSound();
 }
 
 void QualityButton::ChangeQualitySettings(int quality) {

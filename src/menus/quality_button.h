@@ -1,13 +1,13 @@
 #pragma once
 // QualityButton: the low / medium / high quality toggles of the settings page.
 #include "common/constants.h"
-#include "platform/scene/behaviour.h"
+#include "gameflow/base_ui_panel.h"
 
 namespace wk {
 
 class Toggle;
 
-class QualityButton : public Behaviour {
+class QualityButton : public BaseUIPanel {
  public:
   Ref<Toggle> lowToggle;
   Ref<Toggle> mediumToggle;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera_audio/sound_manager.h"
 #include "menus/quality_button.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
@@ -45,6 +46,7 @@ void SettingsUI::OnEnable() {
 
 void SettingsUI::OnMusicChanged(float v) {
   if (musicSliderText) musicSliderText->set_text(PercentLabel(v));
+  if (SoundManager* sounds = Sounds()) sounds->AdjustBackgroundVolume(v);
 }
 
 void SettingsUI::OnSfxChanged(float v) {
@@ -54,6 +56,7 @@ void SettingsUI::OnSfxChanged(float v) {
 void SettingsUI::SetValues() {
   if (musicSlider) Controller::SetMusicValue(musicSlider->value());
   if (sfxSlider) Controller::SetSFXValue(sfxSlider->value());
+  if (SoundManager* sounds = Sounds()) sounds->ApplyVolume();
 }
 
 void SettingsUI::OnSharePressed() {
@@ -63,7 +66,10 @@ void SettingsUI::OnSharePressed() {
   HostBridge::ShareText(Controller::shareMsg + " " + address);
 }
 
-void SettingsUI::OnLikeUsPressed() { Application::OpenURL(likeUsAddress); }
+void SettingsUI::OnLikeUsPressed() {
+  PlayButtonClickSound();
+  Application::OpenURL(likeUsAddress);
+}
 
 void SettingsUI::YinSiZhengCe() { AdvertisingSystem::YinSiZhengCe(); }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/events/event.h"
-#include "platform/scene/behaviour.h"
+#include "gameflow/base_ui_panel.h"
 
 namespace wk {
 
@@ -14,7 +14,7 @@ class QualityButton;
 class Slider;
 class Text;
 
-class SettingsUI : public Behaviour {
+class SettingsUI : public BaseUIPanel {
  public:
   Ref<Slider> sfxSlider;
   Ref<Slider> musicSlider;

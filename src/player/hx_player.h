@@ -259,7 +259,7 @@ class HxPlayer : public Behaviour {
   void SteerEveryFrame(float dt);
   void Look(float dt);
   void RotateOnSlope(float dt);
-  bool StateBlocksMoveTo() const;
+  bool LocksLocomotionState() const;
   // hx_player_model_height.cpp
   void FollowTargetModelHeight(float dt);
   bool FollowsTargetHeight() const;

@@ -35,7 +35,7 @@ bool HxPlayer::SetState(Constants::PlayerState s, bool isForcing) {
   return true;
 }
 
-bool HxPlayer::StateBlocksMoveTo() const { return IsLockedState(state) || state == Constants::kPlayerDead; }
+bool HxPlayer::LocksLocomotionState() const { return IsLockedState(state) || state == Constants::kPlayerDead; }
 
 void HxPlayer::Move(Vector2 v) {
   if (!isCameraRotationComplete) return;
@@ -63,7 +63,7 @@ void HxPlayer::Move(Vector2 v) {
 void HxPlayer::Walk() {
   if (isInAir) {
     if (animator_) animator_->SetTrigger("InAir");
-  } else if (state != Constants::kPlayerWalking && !StateBlocksMoveTo()) {
+  } else if (state != Constants::kPlayerWalking && !LocksLocomotionState()) {
     state = Constants::kPlayerWalking;
     StopHowl();
   }
@@ -75,13 +75,13 @@ void HxPlayer::Walk() {
 void HxPlayer::Run(bool isForced) {
   if (isOnWater && canSwim) {
     // Swimming is walking.
-    if (state != Constants::kPlayerWalking && !StateBlocksMoveTo()) {
+    if (state != Constants::kPlayerWalking && !LocksLocomotionState()) {
       state = Constants::kPlayerWalking;
       StopHowl();
     }
   } else {
     const bool mayRun = isForced ? state != Constants::kPlayerDead
-                                 : state != Constants::kPlayerRunning && !StateBlocksMoveTo();
+                                 : state != Constants::kPlayerRunning && !LocksLocomotionState();
     if (mayRun) state = Constants::kPlayerRunning;
   }
   PlayRunningSound();

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "gameflow/game_controller.h"
 #include "persistence/controller.h"
+#include "player/hx_player.h"
 #include "support/progression_fixture.h"
 #include "support/temp_dir.h"
 
@@ -74,6 +76,29 @@ TEST_F(GameSessionTest, EveryVariantBootsWithItsOwnNames) {
     names.insert(Controller::mainCharacter);
   }
   EXPECT_EQ(names.size(), 6u);
+}
+
+}  // namespace
+}  // namespace wk::app
+
+namespace wk::app {
+namespace {
+
+TEST_F(GameSessionTest, ARestartFromTheGameOverScreenLandsStraightInAnOfflineRun) {
+  GameSession session(HeadlessIn(dir));
+  session.Boot();
+  session.RunHeadless(1.0);
+  GameController* gc = GameController::SharedController();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->GameState(), Constants::kGameStatePaused) << "the menu is open";
+  GameController::restartType = RestartType::kOffline;
+  gc->RestartPressed();
+  session.RunHeadless(1.0);
+  gc = GameController::SharedController();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
+  EXPECT_TRUE(gc->player) << "the player is placed without the menu";
+  EXPECT_EQ(GameController::restartType, RestartType::kNone);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class WindowTest : public ::testing::Test {
     Shared& s = shared();
     if (!s.tried) {
       s.tried = true;
-      DriverStartup startup;
+      [[maybe_unused]] DriverStartup startup;
       desktop::WindowOptions options;
       options.vsync = false;
       s.window = desktop::DesktopWindow::Create(options, &s.error);

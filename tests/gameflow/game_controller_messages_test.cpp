@@ -1,5 +1,9 @@
 // Timed messages, blinking notifications, low-bar warnings and alerts, as the player sees them.
+#include "camera_audio/sound_manager.h"
+#include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/clip_synthesis.h"
 #include "support/gameplay_fixture.h"
 
 namespace wk {
@@ -124,6 +128,53 @@ TEST_F(GameControllerMessagesTest, HelpLabelBlinksAndTaskTextUsesFiveSteps) {
   Seconds(1.5);
   EXPECT_EQ(VisibleHelp(), "");
   EXPECT_EQ(gc->helpLabelShowCount, 0);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+// The controller's moments reach the sound manager.
+class GameControllerSoundsTest : public test::GamePlayFixture {
+ protected:
+  SoundManager* sounds = nullptr;
+  void SetUp() override {
+    engine.Build([&] {
+      sounds = engine.CreateGameObject("Sounds")->AddComponent<SoundManager>();
+      for (SoundManager::Clip* clip : {&sounds->levelUpClip, &sounds->lowEnergyClip, &sounds->bossClip,
+                                       &sounds->gameOverClip, &sounds->gameWonClip}) {
+        *clip = SynthesizeClip("clip", ClipSynthesis{});
+      }
+    });
+    gc->soundManager = Ref<SoundManager>(sounds);
+    menu->SetActive(false);
+    gc->PauseGame(false);
+    Frames(1);
+  }
+  bool Playing(const SoundManager::Clip& clip) {
+    for (AudioSource* s : engine.FindObjectsOfType<AudioSource>()) {
+      if (s->clip() == clip && s->isPlaying()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(GameControllerSoundsTest, LevelUpLowBarsBossesAndTheEndsPlayTheirSounds) {
+  Controller::UpdateCurrency(1000);
+  gc->UpdateData(1000, Constants::kEnemyLand, Constants::kExtraNone);
+  EXPECT_TRUE(Playing(sounds->levelUpClip));
+  gc->SliderLessThan20("低");
+  EXPECT_TRUE(Playing(sounds->lowEnergyClip));
+  gc->ShowBossAlert();
+  EXPECT_TRUE(Playing(sounds->bossClip));
+  gc->ShowGameWonAlert();
+  EXPECT_FALSE(Playing(sounds->gameWonClip)) << "one second later";
+  Seconds(1.05);
+  EXPECT_TRUE(Playing(sounds->gameWonClip));
+  gc->ShowGameOverItems();
+  EXPECT_TRUE(Playing(sounds->gameOverClip));
 }
 
 }  // namespace

@@ -105,5 +105,24 @@ TEST_F(FlightTest, EndingHighFlightGlidesDownSlowerThanAFallAndLandingEndsTheFli
   EXPECT_LT(Y(), 0.1f);
 }
 
+TEST_F(FlightTest, ABiteInHighFlightHoldsTheClimbAndTheStickResumesIt) {
+  SpawnFlyer({0, 0, 0});
+  player->Move({0, 6});
+  Frames(1);
+  gc->StartFly();
+  Seconds(1.0);
+  player->Attack();
+  EXPECT_EQ(player->State(), Constants::kPlayerAttacking);
+  const float during = Y();
+  Seconds(0.3);
+  EXPECT_NEAR(Y(), during, 0.01f) << "no climbing while biting";
+  ASSERT_TRUE(RunUntil([&] { return player->State() != Constants::kPlayerAttacking; }, 3.0));
+  EXPECT_TRUE(player->isHighFlying) << "still up there, hovering with the stick at rest";
+  player->Move({0, 6});  // the finger moves the stick again
+  const float after = Y();
+  Seconds(1.0);
+  EXPECT_GT(Y(), after + 1.0f);
+}
+
 }  // namespace
 }  // namespace wk

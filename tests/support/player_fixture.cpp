@@ -31,7 +31,10 @@ PlayerFixture::PlayerFixture() {
   world = &engine.AddSystem<PhysicsWorld>(engine);
   RegisterCreatureClips(engine.resources());
   content::RegisterPlayerTemplates(engine);
-  // The run is under way, as after the menu's offline play.
+  StartRun();
+}
+
+void PlayerFixture::StartRun() {
   menu->SetActive(false);
   hud->gameObject().SetActive(true);
   gc->state = Constants::kGameStateStarted;

@@ -24,6 +24,8 @@ namespace wk::test {
 class PlayerFixture : public GamePlayFixture {
  protected:
   PlayerFixture();
+  // The run under way, as after the menu's offline play: menu hidden, HUD shown, state started.
+  void StartRun();
 
   // Static world pieces; `top` is the height of the upper face.
   GameObject* Slab(const std::string& name, const std::string& tag, Vector3 centre, Vector3 size);

@@ -12,11 +12,17 @@
 namespace wk::content {
 
 GameObject& BuildFollowCamera(ReskinGameType variant, Transform* parent) {
-  const CreatureSpec& s = CreatureSpecFor(variant);
   GameObject* cam = GameObject::Create("Main Camera", parent);
-  cam->set_tag("MainCamera");
   cam->transform().SetPosition({0.0f, 30.0f, -40.0f});
-  cam->AddComponent<AudioListener>();
+  EquipFollowCamera(*cam, variant);
+  return *cam;
+}
+
+void EquipFollowCamera(GameObject& camera, ReskinGameType variant) {
+  const CreatureSpec& s = CreatureSpecFor(variant);
+  GameObject* cam = &camera;
+  cam->set_tag("MainCamera");
+  if (!cam->GetComponent<AudioListener>()) cam->AddComponent<AudioListener>();
 
   auto* follow = cam->AddComponent<HxCamera>();
   follow->speed = 5.0f;
@@ -28,7 +34,7 @@ GameObject& BuildFollowCamera(ReskinGameType variant, Transform* parent) {
 
   // The intro sweeps from beside the head out and round to behind the creature, in the path's
   // own space (the path is turned a quarter round on the creature's root).
-  GameObject* pathObject = GameObject::Create("CameraIntroPath", parent);
+  GameObject* pathObject = GameObject::Create("CameraIntroPath", cam->transform().parent());
   auto* path = pathObject->AddComponent<CameraPath>();
   path->points = {{0.0f, 0.0f, 0.0f}, {2.5f, 0.6f, 2.5f}, {5.0f, 1.4f, 0.0f}, {6.5f, 2.4f, -3.0f}, {7.0f, 3.0f, -6.0f}};
   pathObject->SetActive(false);
@@ -45,7 +51,6 @@ GameObject& BuildFollowCamera(ReskinGameType variant, Transform* parent) {
   zoom->minFieldOfView = 30.0f;
   zoom->maxFieldOfView = 75.0f;
   cam->AddComponent<CameraShake>();
-  return *cam;
 }
 
 }  // namespace wk::content

@@ -10,6 +10,10 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitive_mesh.h"
 #include "platform/scene/engine.h"
 #include "player/hx_player.h"
 #include "player/offline_player_controller.h"
@@ -21,7 +25,6 @@ namespace wk::content {
 namespace {
 
 constexpr int kDefaultLayerBit = 1 << 0;
-constexpr int kWaterLayerBit = 1 << 4;
 
 std::string ControllerPath(ReskinGameType variant) {
   return "Animators/" + std::string(ReskinGameTypeName(variant)) + "/Player";
@@ -35,6 +38,14 @@ GameObject& Child(const char* name, GameObject& parent, Vector3 local, bool acti
 }
 
 // A bone of the ragdoll: follows the animated model until the ragdoll is switched on.
+// A drawn part: the mesh on an object of its own, so its scale leaves the bone's collider alone.
+void Draw(const char* name, GameObject& parent, std::shared_ptr<Mesh> mesh, Vector3 local, Vector3 scale, Color color) {
+  GameObject& part = Child(name, parent, local);
+  part.transform().SetLocalScale(scale);
+  part.AddComponent<MeshFilter>(std::move(mesh));
+  part.AddComponent<MeshRenderer>(std::make_shared<Material>(name, color));
+}
+
 template <typename ColliderT>
 GameObject& Bone(const char* name, GameObject& model, Vector3 local, float mass) {
   GameObject& bone = Child(name, model, local);
@@ -72,6 +83,16 @@ GameObject& AddModel(GameObject& root, const CreatureSpec& s, const std::shared_
   auto* neck = head.AddComponent<PointJoint>();
   neck->set_connectedBody(body.GetComponent<Rigidbody>());
   neck->set_anchor({0.0f, -s.capsuleRadius * 0.5f, -s.capsuleRadius * 0.5f});
+
+  const float r = s.capsuleRadius;
+  Draw("BodyMesh", body, PrimitiveMesh::Cube(), {}, body.GetComponent<BoxCollider>()->size(), s.bodyColor);
+  Draw("HeadMesh", head, PrimitiveMesh::Sphere(), {}, Vector3::one() * (r * 1.2f), s.bodyColor);
+  Draw("Snout", head, PrimitiveMesh::Cube(), {0.0f, -r * 0.1f, r * 0.5f}, {r * 0.5f, r * 0.4f, r * 0.6f}, s.accentColor);
+  for (float side : {-1.0f, 1.0f}) {
+    Draw(side < 0 ? "EyeLeft" : "EyeRight", head, PrimitiveMesh::Sphere(), {side * r * 0.25f, r * 0.2f, r * 0.5f},
+         Vector3::one() * (r * 0.18f), s.eyeColor);
+  }
+  Draw("Tail", body, PrimitiveMesh::Cone(), {0.0f, 0.0f, -r * 1.6f}, {r * 0.4f, r * 1.2f, r * 0.4f}, s.accentColor);
   return model;
 }
 
@@ -95,7 +116,7 @@ void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
   p->canFlyOnWalk = s.canFlyOnWalk;
   p->canLimitEnemyArea = true;
   p->model = Ref<GameObject>(&model);
-  p->terrainLayer = kDefaultLayerBit | kWaterLayerBit;
+  p->terrainLayer = kDefaultLayerBit | LayerMask::GetMask("Terrain", "Water");
   p->enemyLayer = LayerMask::GetMask("Enemy");
   p->onlineEnemyLayer = LayerMask::GetMask("Enemy");
   p->ragdollSwitcher = Ref<RagdollSwitcher>(model.GetComponent<RagdollSwitcher>());
@@ -116,6 +137,8 @@ void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
   auto* sense = check.AddComponent<SphereCollider>();
   sense->set_radius(r * 2.0f);
   sense->set_isTrigger(true);
+  // A body of its own keeps what the sensor overlaps from reaching the creature's behaviours.
+  check.AddComponent<Rigidbody>()->set_isKinematic(true);
   Child("TargetHead", root, {0.0f, h * 0.85f, r * 1.2f});
 
   auto* actions = root.AddComponent<PlayerActions>();

@@ -4,11 +4,11 @@
 //   <Variant>             tag "Player", layer "Player": Rigidbody (rotation frozen), CapsuleCollider,
 //                         AudioListener, HxPlayer, PlayerActions, OfflinePlayerController
 //     model               Animator (the variant's controller), PlayerModel, RagdollSwitcher
-//       Body, Head        ragdoll bones (kinematic bodies, colliders off until death); the meshes
-//                         of the creature go on these
+//       Body, Head        ragdoll bones (kinematic bodies, colliders off until death) carrying
+//                         the creature's meshes (body, head, snout, eyes, tail) in its colours
 //       ThrowHand, Face (BreathFire), FoodPickup, FoodDrop, EffectHitTarget
-//     AttackCheckCollider tag "AttackCheckCollider": a trigger sphere enemies sense; the camera's
-//                         orbit centre
+//     AttackCheckCollider tag "AttackCheckCollider": a trigger sphere on a kinematic body of its
+//                         own that enemies sense; the camera's orbit centre
 //     TargetHead          what the intro camera looks at
 //     FeetSmoke           smoke shown on lava
 //

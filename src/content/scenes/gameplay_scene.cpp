@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "camera_audio/sound_manager.h"
+#include "content/creatures/follow_camera_rig.h"
 #include "content/enemies/enemy_population.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
@@ -13,7 +14,9 @@
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
 #include "gameflow/ui_controller.h"
+#include "menus/firstnum.h"
 #include "menus/menu_ui.h"
+#include "menus/show_items.h"
 #include "menus/reskin_editor.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -22,7 +25,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
-#include "world/water.h"
 
 namespace wk::content {
 
@@ -41,6 +43,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   Vector3 look = world.spawnPoints.front()->transform().position();
   camera->transform().SetPosition(look + Vector3{0.0f, 14.0f, -34.0f});
   camera->transform().SetEulerAngles({16.0f, 0.0f, 0.0f});
+  EquipFollowCamera(*camera, options.variant);
   GameObject* sun = GameObject::Create("Sun");
   Light* sunLight = sun->AddComponent<Light>();
   sunLight->intensity = 1.1f;
@@ -54,8 +57,11 @@ void BuildGamePlayScene(const ContentOptions& options) {
 
   HudParts hud = BuildHud(canvas);
 
+  // Before the menu: its main page reads the marker when it is created.
+  GameObject::Create("Firstnum")->AddComponent<Firstnum>();
   MenuUI* menuUI = BuildMenu(canvas, *hud.gameUI);
   GameObject& menu = menuUI->gameObject();
+  menuUI->showItems = Ref<ShowItems>(GameObject::Create("ShowItems")->AddComponent<ShowItems>());
 
   auto* ui = GameObject::Create("UIController")->AddComponent<UIController>();
   ui->gameUI = Ref<GameUI>(hud.gameUI);
@@ -70,12 +76,9 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
+  gc->soundManager = Ref<SoundManager>(sounds);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 
-  // Enemies stand on lakes only where a Water component marks the surface.
-  for (GameObject* lake : world.lakes) {
-    if (!lake->GetComponent<Water>()) lake->AddComponent<Water>();
-  }
   gc->enemyGenerator = Ref<EnemyGenerator>(BuildEnemyPopulation());
 }
 

@@ -14,7 +14,13 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/audio/audio_clip.h"
+#include "player/player_spawn_point.h"
+#include "world/lava_burn.h"
+#include "world/water.h"
+#include "content/sounds/sound_paths.h"
 
 namespace wk::content {
 namespace {
@@ -70,6 +76,7 @@ void BuildLakes(WorldParts& parts) {
     water.AddComponent<BoxCollider>()->set_size({lake.radius * 2.4f, 0.5f, lake.radius * 2.4f});
     Draw(water, PrimitiveMesh::Plane(lake.radius * 2.4f, lake.radius * 2.4f, 4), Color(0.2f, 0.45f, 0.75f, 0.7f),
          ShaderKind::kTransparentWater);
+    water.AddComponent<Water>();
     parts.lakes.push_back(&water);
   }
 }
@@ -80,6 +87,8 @@ void BuildLava(WorldParts& parts) {
   lava.transform().SetLocalScale({14.0f, 0.2f, 14.0f});
   lava.AddComponent<BoxCollider>();
   Draw(lava, PrimitiveMesh::Cube(1.0f), Color(0.95f, 0.35f, 0.05f), ShaderKind::kUnlit);
+  GameObject* burn = GameObject::Create("LavaBurn", &lava.transform());
+  burn->AddComponent<LavaBurn>()->burnClip = Engine::Current().resources().Load<AudioClip>(sound_paths::kPlayerFire);
   parts.lava = &lava;
 }
 
@@ -161,9 +170,19 @@ void BuildTreesAndRocks(const WorldParts& parts, uint32_t seed) {
 }
 
 void BuildSpawnPoints(WorldParts& parts) {
+  auto fireMesh = PrimitiveMesh::Cone(0.5f, 1.0f, 10);
+  int number = 0;
   for (const Vector3& pad : kSpawnPads) {
     GameObject* point = GameObject::Create("SpawnPoint");
     point->transform().SetPosition({pad.x, parts.GroundHeight(pad.x, pad.z) + 1.0f, pad.z});
+    // The bonfire shows once the spawn point is opened.
+    GameObject* fire = GameObject::Create("Fire", &point->transform());
+    fire->transform().SetLocalPosition({3.0f, -0.5f, 0.0f});
+    fire->transform().SetLocalScale({1.2f, 1.6f, 1.2f});
+    Draw(*fire, fireMesh, Color(1.0f, 0.55f, 0.1f), ShaderKind::kUnlit);
+    auto* spawn = point->AddComponent<PlayerSpawnPoint>();
+    spawn->spawnPointNumber = number++;
+    spawn->fireObj = Ref<GameObject>(fire);
     parts.spawnPoints.push_back(point);
   }
 }

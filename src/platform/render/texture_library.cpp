@@ -31,7 +31,7 @@ std::shared_ptr<Texture> TextureLibrary::Get(int index) const {
 std::shared_ptr<Texture> TextureLibrary::Get(std::string_view name) const { return Get(IndexOf(name)); }
 
 int TextureLibrary::IndexOf(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? -1 : it->second;
 }
 

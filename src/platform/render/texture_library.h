@@ -3,6 +3,7 @@
 // materials refer to by number ("texture 3 of the skins") or by picture name. One per engine,
 // added on first use. Indices stay fixed for the engine's life; adding a texture under a name
 // already present replaces it at the same index.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +32,13 @@ class TextureLibrary : public EngineSystem {
   int count() const { return static_cast<int>(textures_.size()); }
 
  private:
+  // Looked up by string_view without building a string: the UI resolves sprite names every frame.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<std::shared_ptr<Texture>> textures_;
-  std::unordered_map<std::string, int> byName_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace wk

@@ -325,8 +325,23 @@ bool EventSystem::IsPointerPressedOnUI(int id) const {
   return ptr && ptr->down && ptr->pressedOnUI;
 }
 
+const std::vector<Canvas*>& EventSystem::CanvasesInDrawOrder() const {
+  SortCanvasesTopmostFirst();
+  drawOrder_.clear();
+  for (size_t i = sorted_.size(); i-- > 0;) drawOrder_.push_back(sorted_[i].canvas);
+  return drawOrder_;
+}
+
 GameObject* EventSystem::RaycastAt(Vector2 p) const {
   const Vector2 screen = ScreenSize();
+  SortCanvasesTopmostFirst();
+  for (const SortedCanvas& sc : sorted_) {
+    if (Graphic* g = RaycastIn(sc.canvas->gameObject(), p, screen)) return &g->gameObject();
+  }
+  return nullptr;
+}
+
+void EventSystem::SortCanvasesTopmostFirst() const {
   sorted_.clear();
   for (size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i].get();
@@ -338,10 +353,6 @@ GameObject* EventSystem::RaycastAt(Vector2 p) const {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order > b.order;
   });
-  for (const SortedCanvas& sc : sorted_) {
-    if (Graphic* g = RaycastIn(sc.canvas->gameObject(), p, screen)) return &g->gameObject();
-  }
-  return nullptr;
 }
 
 // Reverse draw order: later children (and their subtrees) first, the node itself last.

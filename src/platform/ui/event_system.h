@@ -84,6 +84,9 @@ class EventSystem : public EngineSystem {
   // Canvases register themselves while enabled.
   void RegisterCanvas(Canvas& canvas);
   void UnregisterCanvas(Canvas& canvas);
+  // The live canvases bottom-up: the order they are drawn in, the reverse of the order pointers
+  // test them in. The list is the system's own, refilled by each call.
+  const std::vector<Canvas*>& CanvasesInDrawOrder() const;
 
   void OnFrameBegin() override { ProcessEvents(); }
 
@@ -125,6 +128,7 @@ class EventSystem : public EngineSystem {
   void ReleasePress(Pointer& ptr, GameObject* hitNow, bool cancelled);
   PointerEventData DataFor(const Pointer& ptr, Vector2 delta) const;
   GameObject* RaycastAt(Vector2 p) const;
+  void SortCanvasesTopmostFirst() const;
   Graphic* RaycastIn(GameObject& node, Vector2 p, Vector2 screen) const;
 
   Engine& engine_;
@@ -132,6 +136,7 @@ class EventSystem : public EngineSystem {
   std::vector<Pointer> pointers_;
   std::vector<Ref<Canvas>> canvases_;
   mutable std::vector<SortedCanvas> sorted_;
+  mutable std::vector<Canvas*> drawOrder_;
   Ref<Selectable> selected_;
 };
 

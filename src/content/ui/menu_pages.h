@@ -1,0 +1,32 @@
+#pragma once
+// The menu's pages, one builder each; every page fills the same area between the header and the
+// tab bar, and the builders set the page components' fields on the menu.
+#include "content/ui/ui_builder.h"
+
+namespace wk {
+class Button;
+class GameUI;
+class MainPageUI;
+class MenuUI;
+}  // namespace wk
+
+namespace wk::content::menu {
+
+// The page area: fits a 1280×720 canvas and the 1431×644 one of a 2400×1080 screen.
+inline const Place kPageArea{{0.5f, 0.5f}, {0.0f, -4.0f}, {1240.0f, 440.0f}};
+
+struct MainPageParts {
+  GameObject* page = nullptr;
+  Button* continueButton = nullptr;  // the first choice of the keyboard during a run
+  Button* offlineButton = nullptr;   // ... and before one
+};
+
+// Named "page_main" and so on; all but the main page start hidden.
+MainPageParts BuildMainPage(Transform& parent, MenuUI& menu);
+GameObject& BuildPointsPage(Transform& parent, MenuUI& menu);
+GameObject& BuildSpellShopPage(Transform& parent, MenuUI& menu);
+GameObject& BuildUpgradesPage(Transform& parent, MenuUI& menu, GameUI& hud);
+GameObject& BuildSettingsPage(Transform& parent, MenuUI& menu);
+GameObject& BuildMoreGamesPage(Transform& parent, MainPageUI& mainPage);
+
+}  // namespace wk::content::menu

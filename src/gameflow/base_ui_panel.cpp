@@ -1,0 +1,19 @@
+#include "gameflow/base_ui_panel.h"
+
+#include "camera_audio/sound_manager.h"
+#include "gameflow/game_controller.h"
+#include "platform/scene/engine.h"
+
+namespace wk {
+
+SoundManager* BaseUIPanel::Sounds() const {
+  if (!GameController::SharedController()) return nullptr;
+  if (SoundManager* s = soundManager.get()) return s;
+  return engine().FindObjectOfType<SoundManager>();
+}
+
+void BaseUIPanel::PlayButtonClickSound() const {
+  if (SoundManager* s = Sounds()) s->PlayButtonClickSound();
+}
+
+}  // namespace wk

@@ -1,0 +1,13 @@
+#include "menus/bottom_toggle_group.h"
+
+#include "services/advertising_system.h"
+
+namespace wk {
+
+void BottomToggleGroup::OnPagesUpdated() {
+  if (++z < kUpdatesPerAd) return;
+  z = 0;
+  AdvertisingSystem::ShowAD();
+}
+
+}  // namespace wk

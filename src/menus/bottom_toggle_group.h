@@ -1,0 +1,21 @@
+#pragma once
+// BottomToggleGroup: the menu's bottom tab bar. Besides switching its pages it counts its updates
+// in one counter shared by every bottom bar (z): each second update (the first one at start
+// included) offers an interstitial ad, and the count starts again.
+#include "menus/toggle_tab_group.h"
+
+namespace wk {
+
+class BottomToggleGroup : public ToggleTabGroup {
+ public:
+  static constexpr int kUpdatesPerAd = 2;
+  static inline int z = 0;
+
+  Ref<GameObject> miniFullMap;  // optional
+
+ protected:
+  GameObject* FullMap() const override { return miniFullMap.get(); }
+  void OnPagesUpdated() override;
+};
+
+}  // namespace wk

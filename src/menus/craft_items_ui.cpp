@@ -1,0 +1,13 @@
+#include "menus/craft_items_ui.h"
+
+#include "common/text_format.h"
+#include "persistence/controller.h"
+#include "platform/ui/text.h"
+
+namespace wk {
+
+void CraftItemsUI::UpdateUI() {
+  if (totalAdventurePointsText) totalAdventurePointsText->set_text(FormatThousands(Controller::GetCurrency()));
+}
+
+}  // namespace wk

@@ -1,0 +1,22 @@
+#pragma once
+// CraftItemsUI: the spell shop page. It shows the points; its MagicSpellButtons sell the charges.
+#include "gameflow/base_ui_panel.h"
+
+namespace wk {
+
+class MenuUI;
+class Text;
+
+class CraftItemsUI : public BaseUIPanel {
+ public:
+  Ref<MenuUI> menuUI;
+  Ref<Text> totalAdventurePointsText;
+
+  // The points with thousands separators.
+  void UpdateUI();
+
+ protected:
+  void OnEnable() override { UpdateUI(); }
+};
+
+}  // namespace wk

@@ -1,0 +1,63 @@
+// The menu's sounds go through the scene's sound manager, and only where a game flow controller
+// runs the scene.
+#include <memory>
+#include <vector>
+
+#include "camera_audio/sound_manager.h"
+#include "menu_fixture.h"
+#include "menus/magic_spell_button.h"
+#include "persistence/controller.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+
+namespace wk {
+namespace {
+
+std::shared_ptr<AudioClip> Clip(const char* name) { return AudioClip::Create(name, 1000, 1, std::vector<float>(500)); }
+
+class MenuSoundsTest : public test::MenuTest {
+ protected:
+  SoundManager* sounds = nullptr;
+  MenuSoundsTest() {
+    engine.Build([&] {
+      sounds = engine.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
+      sounds->buttonClip = Clip("button");
+      sounds->upgradeClip = Clip("upgrade");
+      sounds->magicPurchaseClip = Clip("magicPurchase");
+    });
+    Frames(1);  // the manager builds its sources
+  }
+  bool Playing(const SoundManager::Clip& clip) const {
+    for (AudioSource* s : engine.FindObjectsOfType<AudioSource>()) {
+      if (s->clip() == clip && s->isPlaying()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(MenuSoundsTest, TabsClickUpgradesAndSpellPurchasesHaveTheirOwnSounds) {
+  ASSERT_FALSE(Playing(sounds->buttonClip));
+  ShowTab(kUpgradesTab);
+  EXPECT_TRUE(Playing(sounds->buttonClip));
+
+  Controller::UpdateCurrency(100);
+  TapPath("MenuPanel/Pages/page_upgrades/AttackBuyButton");
+  EXPECT_TRUE(Playing(sounds->upgradeClip));
+
+  ShowTab(kMagicTab);
+  Controller::UpdateCurrency(100'000);
+  TapPath("MenuPanel/Pages/page_magic/Spell_kFireball");
+  EXPECT_TRUE(Playing(sounds->magicPurchaseClip));
+}
+
+TEST_F(MenuSoundsTest, WithoutAGameFlowControllerThePanelsAreSilent) {
+  engine.Destroy(&gc->gameObject());
+  Frames(1);
+  ShowTab(kPointsTab);
+  ASSERT_TRUE(Shown("MenuPanel/Pages/page_points")) << "the tab did switch";
+  EXPECT_FALSE(Playing(sounds->buttonClip));
+}
+
+}  // namespace
+}  // namespace wk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time_state.h"
 

@@ -12,6 +12,8 @@
 #include "player/hx_player.h"
 #include "player/player_model.h"
 #include "player/ragdoll_switcher.h"
+#include "persistence/controller.h"
+#include "world/food.h"
 
 namespace wk {
 
@@ -38,6 +40,7 @@ void Enemy::Die(bool shouldPlaySound) {
 
   if (shouldPlaySound) {
     if (!isDeadAtStart && deathSource_) deathSource_->Play();
+    if (!GetComponent<Food>()) gameObject().AddComponent<Food>();
     GameController* gc = GameController::SharedController();
     if (!isDeadAtStart && gc) gc->RefillEnergy();
     if (collider_) collider_->set_isTrigger(true);
@@ -52,6 +55,10 @@ void Enemy::Die(bool shouldPlaySound) {
   if (drowning && collider_) collider_->set_isTrigger(true);
   StopLookingAt();
   if (isColliderTriggerEnemy) HideMiniMapItem();
+  if (Controller::gameModeType == GameModeType::kOffline) {
+    GameController* gc = GameController::SharedController();
+    if (gc && gc->player) gc->player->CheckForNearbyEnemies();
+  }
 }
 
 void Enemy::StartDeathAnimation() {

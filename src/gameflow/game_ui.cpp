@@ -60,6 +60,7 @@ void GameUI::Update() {
   if (staminaSlider && staminaSlider->fillAmount() < 1.0f) {
     staminaSlider->set_fillAmount(staminaSlider->fillAmount() + dt * kStaminaRecoveryPerSecond);
   }
+  AdvanceEatBar(dt);
 }
 
 void GameUI::InitializeHealth(int health) {

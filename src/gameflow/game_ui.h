@@ -20,6 +20,7 @@ class GameUI : public Behaviour {
   static constexpr float kStaminaRecoveryPerSecond = 0.05f;
   static constexpr float kStaminaDrainPerSecond = 0.1f;
   static constexpr float kWaterAndHungerStart = 0.2f;  // taken off a full bar at start
+  static constexpr float kEatBarPerSecond = 0.5f;       // two seconds of holding eat fill it
 
   // Bars.
   Ref<HxSlider> healthSlider;
@@ -30,6 +31,7 @@ class GameUI : public Behaviour {
   Ref<Image> levelProgressSlider;
   bool canDecreaseMeters = true;
   bool isDrinkButtonPressed = false;
+  bool isEatButtonPressed = false;
 
   // Texts.
   std::vector<Ref<Text>> levelTexts;
@@ -78,6 +80,21 @@ class GameUI : public Behaviour {
   void DrinkButtonPressed();
   void DrinkButtonReleased();
 
+  // Eating and carrying (game_ui_eating.cpp). Showing the eat button empties its bar, hiding it
+  // lets go of it; the pick-up and drop buttons change only offline.
+  void ShowEatButton(bool show);
+  void ShowPickUpButton(bool show);
+  void ShowDropDownButton(bool show);
+  void EatButtonPressed();
+  // Empties the bar and ends the meal's animation; the body is free for others again.
+  void EatButtonReleased();
+  void PickUpPressed();
+  void DropDownPressed();
+  bool IsEatButtonShown() const;
+  bool IsPickUpButtonShown() const;
+  bool IsDropButtonShown() const;
+  float EatBarFill() const;
+
  protected:
   void OnEnable() override { UpdateUI(); }
   void Update() override;
@@ -85,6 +102,8 @@ class GameUI : public Behaviour {
 
  private:
   static void ShowButton(const Ref<Button>& button, bool visible);
+  // While the eat button is shown and held the bar fills; full, the meal is complete.
+  void AdvanceEatBar(float dt);
   void WarnLow(const std::string& text);
   struct BarListener {
     Ref<HxSlider> bar;

@@ -71,6 +71,27 @@ void UIController::DrinkButtonPressed() {
 void UIController::DrinkButtonReleased() {
   if (gameUI) gameUI->DrinkButtonReleased();
 }
+void UIController::ShowEatButton(bool show) {
+  if (gameUI) gameUI->ShowEatButton(show);
+}
+void UIController::ShowPickUpButton(bool show) {
+  if (gameUI) gameUI->ShowPickUpButton(show);
+}
+void UIController::ShowDropDownButton(bool show) {
+  if (gameUI) gameUI->ShowDropDownButton(show);
+}
+void UIController::EatButtonPressed() {
+  if (gameUI) gameUI->EatButtonPressed();
+}
+void UIController::EatButtonReleased() {
+  if (gameUI) gameUI->EatButtonReleased();
+}
+void UIController::PickUpPressed() {
+  if (gameUI) gameUI->PickUpPressed();
+}
+void UIController::DropDownPressed() {
+  if (gameUI) gameUI->DropDownPressed();
+}
 void UIController::EnableGameUI() {
   if (gameUI) gameUI->gameObject().SetActive(true);
   if (mapUIObj) mapUIObj->SetActive(true);

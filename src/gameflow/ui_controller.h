@@ -39,6 +39,13 @@ class UIController : public Behaviour {
   void ShowDrinkButton(bool show);
   void DrinkButtonPressed();
   void DrinkButtonReleased();
+  void ShowEatButton(bool show);
+  void ShowPickUpButton(bool show);
+  void ShowDropDownButton(bool show);
+  void EatButtonPressed();
+  void EatButtonReleased();
+  void PickUpPressed();
+  void DropDownPressed();
   void EnableGameUI();
   void DisableGameUI();
   void EnableMenuUI();

@@ -1,0 +1,89 @@
+// GameUI: the eat button with its bar, and the pick-up and drop buttons.
+#include <algorithm>
+
+#include "gameflow/game_controller.h"
+#include "gameflow/game_ui.h"
+#include "persistence/controller.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "player/hx_player.h"
+
+namespace wk {
+namespace {
+
+HxPlayer* Player() {
+  GameController* gc = GameController::SharedController();
+  return gc ? gc->player.get() : nullptr;
+}
+
+bool Offline() { return Controller::gameModeType == GameModeType::kOffline; }
+
+bool Shown(const Ref<Button>& b) { return b && b->gameObject().activeSelf(); }
+
+}  // namespace
+
+void GameUI::ShowEatButton(bool show) {
+  ShowButton(eatButton, show);
+  if (show) {
+    if (eatProgressBar) eatProgressBar->set_fillAmount(0.0f);
+  } else {
+    isEatButtonPressed = false;
+  }
+}
+
+void GameUI::ShowPickUpButton(bool show) {
+  if (Offline()) ShowButton(pickUpButton, show);
+}
+
+void GameUI::ShowDropDownButton(bool show) {
+  if (Offline()) ShowButton(dropButton, show);
+}
+
+bool GameUI::IsEatButtonShown() const { return Shown(eatButton); }
+bool GameUI::IsPickUpButtonShown() const { return Shown(pickUpButton); }
+bool GameUI::IsDropButtonShown() const { return Shown(dropButton); }
+float GameUI::EatBarFill() const { return eatProgressBar ? eatProgressBar->fillAmount() : 0.0f; }
+
+void GameUI::EatButtonPressed() {
+  isEatButtonPressed = true;
+  HxPlayer* p = Player();
+  if (!p) return;
+  p->StartDrink(true);
+  if (p->eatingEnemy) p->SetEatingEnemyBeEaten(false);
+}
+
+void GameUI::EatButtonReleased() {
+  isEatButtonPressed = false;
+  if (eatProgressBar) eatProgressBar->set_fillAmount(0.0f);
+  HxPlayer* p = Player();
+  if (!p) return;
+  p->EndDrink();
+  if (p->eatingEnemy) p->SetEatingEnemyBeEaten(true);
+}
+
+void GameUI::AdvanceEatBar(float dt) {
+  if (!eatProgressBar || !Shown(eatButton)) return;
+  float fill = eatProgressBar->fillAmount();
+  if (fill < 1.0f && isEatButtonPressed) {
+    fill = std::min(1.0f, fill + dt * kEatBarPerSecond);
+    eatProgressBar->set_fillAmount(fill);
+  }
+  if (fill < 1.0f) return;
+  if (HxPlayer* p = Player()) p->EatComplete(true, nullptr, nullptr);
+  EatButtonReleased();
+}
+
+void GameUI::PickUpPressed() {
+  ShowEatButton(false);
+  ShowPickUpButton(false);
+  ShowDropDownButton(true);
+  if (HxPlayer* p = Player()) p->PickedUpFood();
+}
+
+void GameUI::DropDownPressed() {
+  ShowDropDownButton(false);
+  if (HxPlayer* p = Player()) p->DroppedFood();
+}
+
+}  // namespace wk

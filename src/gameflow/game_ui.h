@@ -93,7 +93,7 @@ class GameUI : public Behaviour {
   bool IsEatButtonShown() const;
   bool IsPickUpButtonShown() const;
   bool IsDropButtonShown() const;
-  float EatBarFill() const;
+  float EatBarFill() const { return eatBarFill_; }
 
  protected:
   void OnEnable() override { UpdateUI(); }
@@ -104,6 +104,7 @@ class GameUI : public Behaviour {
   static void ShowButton(const Ref<Button>& button, bool visible);
   // While the eat button is shown and held the bar fills; full, the meal is complete.
   void AdvanceEatBar(float dt);
+  void SetEatBar(float fill);
   void WarnLow(const std::string& text);
   struct BarListener {
     Ref<HxSlider> bar;
@@ -111,6 +112,7 @@ class GameUI : public Behaviour {
     EventToken token;
   };
   std::vector<BarListener> listeners_;
+  float eatBarFill_ = 0.0f;  // drawn on eatProgressBar when the HUD has one
 };
 
 }  // namespace wk

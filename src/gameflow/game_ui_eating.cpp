@@ -26,7 +26,7 @@ bool Shown(const Ref<Button>& b) { return b && b->gameObject().activeSelf(); }
 void GameUI::ShowEatButton(bool show) {
   ShowButton(eatButton, show);
   if (show) {
-    if (eatProgressBar) eatProgressBar->set_fillAmount(0.0f);
+    SetEatBar(0.0f);
   } else {
     isEatButtonPressed = false;
   }
@@ -43,7 +43,7 @@ void GameUI::ShowDropDownButton(bool show) {
 bool GameUI::IsEatButtonShown() const { return Shown(eatButton); }
 bool GameUI::IsPickUpButtonShown() const { return Shown(pickUpButton); }
 bool GameUI::IsDropButtonShown() const { return Shown(dropButton); }
-float GameUI::EatBarFill() const { return eatProgressBar ? eatProgressBar->fillAmount() : 0.0f; }
+
 
 void GameUI::EatButtonPressed() {
   isEatButtonPressed = true;
@@ -55,21 +55,22 @@ void GameUI::EatButtonPressed() {
 
 void GameUI::EatButtonReleased() {
   isEatButtonPressed = false;
-  if (eatProgressBar) eatProgressBar->set_fillAmount(0.0f);
+  SetEatBar(0.0f);
   HxPlayer* p = Player();
   if (!p) return;
   p->EndDrink();
   if (p->eatingEnemy) p->SetEatingEnemyBeEaten(true);
 }
 
+void GameUI::SetEatBar(float fill) {
+  eatBarFill_ = fill;
+  if (eatProgressBar) eatProgressBar->set_fillAmount(fill);
+}
+
 void GameUI::AdvanceEatBar(float dt) {
-  if (!eatProgressBar || !Shown(eatButton)) return;
-  float fill = eatProgressBar->fillAmount();
-  if (fill < 1.0f && isEatButtonPressed) {
-    fill = std::min(1.0f, fill + dt * kEatBarPerSecond);
-    eatProgressBar->set_fillAmount(fill);
-  }
-  if (fill < 1.0f) return;
+  if (!Shown(eatButton)) return;
+  if (eatBarFill_ < 1.0f && isEatButtonPressed) SetEatBar(std::min(1.0f, eatBarFill_ + dt * kEatBarPerSecond));
+  if (eatBarFill_ < 1.0f) return;
   if (HxPlayer* p = Player()) p->EatComplete(true, nullptr, nullptr);
   EatButtonReleased();
 }

@@ -127,13 +127,14 @@ TEST_F(BodyEatingTest, EatingACarriedBodyEndsTheCarryAndHidesTheDropButton) {
 
 TEST_F(BodyEatingTest, LeavingAnotherBodyKeepsTheTrackedOneOnOffer) {
   Creature({-20, 1, 0});
-  Enemy* a = PlaceAwake(kWolf, {0, 0, 0});
-  Enemy* b = PlaceAwake(kWolf, {0, 0, 2.2f});
+  // Side by side: the creature will stand between them, in both.
+  Enemy* a = PlaceAwake(kWolf, {-0.5f, 0, 0});
+  Enemy* b = PlaceAwake(kWolf, {0.5f, 0, 0});
   a->speed = b->speed = 0;
   Frames(1);
   a->ApplyDamage(1000, -1);
   b->ApplyDamage(1000, -1);
-  body->set_position({0, 0.05f, 1.1f});
+  body->set_position({0, 0.05f, 0});
   Frames(3);
   Enemy* tracked = player->eatingEnemy.get();
   ASSERT_TRUE(tracked == a || tracked == b);

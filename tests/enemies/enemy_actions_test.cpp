@@ -2,6 +2,8 @@
 // end of an attack, becoming safe and running away.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -44,6 +46,7 @@ struct SenseCase {
   std::function<void(Enemy&, HxPlayer&)> tune;
   bool provoked;
 };
+void PrintTo(const SenseCase& c, std::ostream* os) { *os << c.name; }
 
 class SenseTest : public EnemyActionsTest, public ::testing::WithParamInterface<SenseCase> {};
 
@@ -119,6 +122,7 @@ struct BiteCase {
   const char* playing;  // the base layer's state when the attack begins
   float period;         // its length
 };
+void PrintTo(const BiteCase& c, std::ostream* os) { *os << c.name; }
 
 class BiteTest : public EnemyActionsTest, public ::testing::WithParamInterface<BiteCase> {};
 

@@ -2,6 +2,8 @@
 // re-arms them, and the lists it answers with.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -92,6 +94,7 @@ struct FacingCase {
   float yaw;       // of the creature
   Vector3 behind;  // the world direction the first slot must lie in
 };
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
 
 class FirstSlotTest : public EnemyGeneratorTest, public ::testing::WithParamInterface<FacingCase> {};
 

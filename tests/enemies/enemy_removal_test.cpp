@@ -2,6 +2,8 @@
 // reports it, never below zero, the stray removed, the drowned body gone after 2 s.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ struct RemovalCase {
   bool killFirst;
   std::vector<const char*> reports;  // "unseen", "eaten", "boundary", in order
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 
 class RemovalPathTest : public EnemyRemovalTest, public ::testing::WithParamInterface<RemovalCase> {};
 
@@ -146,6 +149,7 @@ struct GroundCase {
   bool lakeIsWater;  // carries a Water component
   bool placed;
 };
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
 
 class GroundTest : public EnemyRemovalTest, public ::testing::WithParamInterface<GroundCase> {};
 

@@ -2,6 +2,8 @@
 // and the distance.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct EntryCase {
   int r;
   int entry;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << "r=" << c.r << " entry " << c.entry; }
 
 class EntryForDrawTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -58,6 +62,8 @@ struct CountCase {
   int maxToPlace;
   int lo, hi;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "free " << c.free << " max " << c.maxToPlace; }
 
 class PlacementCountTest : public ::testing::TestWithParam<CountCase> {};
 

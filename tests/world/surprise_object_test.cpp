@@ -2,6 +2,8 @@
 // eight effects with their notifications.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +78,7 @@ struct EffectCase {
   std::function<void(Scene&)> before;
   std::function<void(Scene&)> check;
 };
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 
 class SurpriseEffectTest : public SurpriseObjectTest, public ::testing::WithParamInterface<EffectCase> {};
 

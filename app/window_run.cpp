@@ -1,6 +1,11 @@
 #include "window_run.h"
 
+#include "desktop/audio/sdl_audio_device.h"
 #include "desktop/windowed_loop.h"
+
+#include <cstdio>
+
+#include "platform/audio/audio_system.h"
 #include "game_session.h"
 #include "platform/input/pointer_event.h"
 #include "platform/ui/event_system.h"
@@ -9,6 +14,16 @@
 namespace wk::app {
 
 bool RunInWindow(GameSession& session, std::string* error) {
+  // Sound goes to the device when there is one; without it the game plays on silently.
+  // A screenshot needs none.
+  if (session.options().screenshot.empty()) {
+    std::string audioError;
+    if (auto device = SdlAudioDevice::Open(&audioError)) {
+      AudioSystem::Ensure(session.engine()).SetBackend(std::move(device));
+    } else {
+      std::fprintf(stderr, "wildkin: no sound (%s)\n", audioError.c_str());
+    }
+  }
   const Options& options = session.options();
   desktop::WindowedRunOptions w;
   w.frames = options.screenshot.empty() ? -1 : options.frames;

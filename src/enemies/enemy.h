@@ -43,14 +43,14 @@ class Enemy : public Behaviour {
  public:
   using Clip = std::shared_ptr<const AudioClip>;
 
-  static constexpr float kPlacementRayLift = 30.0f;   // the ground ray starts this far above
-  static constexpr float kGroundAlignRate = 10.0f;    // × frame or step time
-  static constexpr float kSteerRate = 2.0f;           // × step time, towards the heading
-  static constexpr float kForcedTurnRate = 10.0f;     // × step time
-  static constexpr float kForcedTurnDone = 0.1f;      // forward within this of the forced heading
-  static constexpr float kBrakeRate = 10.0f;          // × step time
-  static constexpr float kModelEaseRate = 2.0f;       // × frame time
-  static constexpr float kStrayDistance = 300.0f;     // from the target: removed
+  static constexpr float kPlacementRayLift = 30.0f;  // the ground ray starts this far above
+  static constexpr float kGroundAlignRate = 10.0f;   // × frame or step time
+  static constexpr float kSteerRate = 2.0f;          // × step time, towards the heading
+  static constexpr float kForcedTurnRate = 10.0f;    // × step time
+  static constexpr float kForcedTurnDone = 0.1f;     // forward within this of the forced heading
+  static constexpr float kBrakeRate = 10.0f;         // × step time
+  static constexpr float kModelEaseRate = 2.0f;      // × frame time
+  static constexpr float kStrayDistance = 300.0f;    // from the target: removed
   static constexpr float kAttackerRemovalCheck = 2.0f;
   static constexpr float kPreyRemovalCheck = 5.0f;
   static constexpr float kVolumeListenDelay = 0.2f;
@@ -103,7 +103,7 @@ class Enemy : public Behaviour {
   MarkerShape graphicPrefab = MarkerShape::kCircle;
   Color graphicColor = Color::red();
   std::shared_ptr<Texture> icon;
-  Clip attackClip;       // the bite
+  Clip attackClip;  // the bite
   Clip deathClip;
   Clip attackBeginClip;  // the roar of the first provocation
   Ref<RagdollSwitcher> ragdollSwitcher;
@@ -115,7 +115,7 @@ class Enemy : public Behaviour {
   // ---- Run-time state --------------------------------------------------------------------------
   Constants::EnemyState state = Constants::kEnemyFree;
   int health = 0;
-  bool isSafe = true;      // not inside the player's sensing volume
+  bool isSafe = true;       // not inside the player's sensing volume
   bool shouldStop = false;  // braking: a family member engaged it
   bool isOnWater = false;
   bool hasShownBossNotification = false;

@@ -2,6 +2,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_eat_transform.h"
 #include "gameflow/game_controller.h"
+#include "persistence/controller.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -12,7 +13,6 @@
 #include "player/hx_player.h"
 #include "player/player_model.h"
 #include "player/ragdoll_switcher.h"
-#include "persistence/controller.h"
 #include "world/food.h"
 
 namespace wk {

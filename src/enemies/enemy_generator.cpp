@@ -36,7 +36,8 @@ void EnemyGenerator::Start() {
 
 void EnemyGenerator::OnDestroy() {
   StopListeningToPlayer();
-  if (GameController* gc = GameController::SharedController(); gc && listensToInit_) gc->onInitPlayer.Remove(initPlayerToken_);
+  if (GameController* gc = GameController::SharedController(); gc && listensToInit_)
+    gc->onInitPlayer.Remove(initPlayerToken_);
   listensToInit_ = false;
 }
 

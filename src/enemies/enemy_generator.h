@@ -46,12 +46,12 @@ class EnemyGenerator : public Behaviour {
   Ref<GameObject> enemyPool;  // container of the pooled instances
   std::vector<EnemyData> enemiesData;
   float placementDifference = 0.0f;
-  int enemyPlacementLayer = 0;  // mask of every enemy's ground-placement ray
+  int enemyPlacementLayer = 0;             // mask of every enemy's ground-placement ray
   Ref<PlayerSensingVolume> sensingVolume;  // follows the local player (optional)
 
   // ---- State -----------------------------------------------------------------------------------
-  int maxEnemies = 0;    // Σ maxCount, recomputed before every pass
-  int totalEnemies = 0;  // counted enemies placed and not yet removed (plus empty slots)
+  int maxEnemies = 0;                 // Σ maxCount, recomputed before every pass
+  int totalEnemies = 0;               // counted enemies placed and not yet removed (plus empty slots)
   std::vector<Ref<Enemy>> enemyList;  // the pool in creation order, then hand-placed enemies
   bool canPlaceEnemies = false;
   bool isInCave = false;

@@ -74,8 +74,8 @@ void Enemy::UpdateFleeHeading() {
 
 void Enemy::Update() {
   const float dt = Time::deltaTime();
-  const bool moving = state == S::kEnemyRunning || state == S::kEnemyChangingDirection ||
-                      state == S::kEnemyAttacking || state == S::kEnemyRunAway;
+  const bool moving = state == S::kEnemyRunning || state == S::kEnemyChangingDirection || state == S::kEnemyAttacking ||
+                      state == S::kEnemyRunAway;
   if (moving && isControllable) {
     if (canFly) EaseModelHeight(dt);
     GameController* gc = GameController::SharedController();
@@ -111,8 +111,8 @@ void Enemy::CheckInFront() {
   RaycastHit hit;
   if (Physics::Linecast(from, lineCastEnd->transform().position(), hit, linecastTargetLayer) && hit.collider) {
     GameObject& other = hit.collider->gameObject();
-    const bool blocks = &other != &gameObject() &&
-                        (other.CompareTag("Player") || other.GetComponentInParent<Enemy>() || other.CompareTag("Terrain"));
+    const bool blocks = &other != &gameObject() && (other.CompareTag("Player") || other.GetComponentInParent<Enemy>() ||
+                                                    other.CompareTag("Terrain"));
     if (blocks) {
       state = S::kEnemyChangingDirection;
       transform().Rotate(Vector3::up() * (Time::deltaTime() * kInFrontYawRate));

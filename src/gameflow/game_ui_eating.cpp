@@ -44,7 +44,6 @@ bool GameUI::IsEatButtonShown() const { return Shown(eatButton); }
 bool GameUI::IsPickUpButtonShown() const { return Shown(pickUpButton); }
 bool GameUI::IsDropButtonShown() const { return Shown(dropButton); }
 
-
 void GameUI::EatButtonPressed() {
   isEatButtonPressed = true;
   HxPlayer* p = Player();

@@ -22,7 +22,8 @@ void SurpriseObjectController::Init() {
   std::vector<SurpriseObject*> targets;
   for (int i : chosen) targets.push_back(boxes[static_cast<size_t>(i)]->gameObject().GetComponent<SurpriseObject>());
   for (SurpriseObject* box : targets) {
-    const SurpriseData& content = surprisesData[static_cast<size_t>(Random::Range(0, static_cast<int>(surprisesData.size())))];
+    const SurpriseData& content =
+        surprisesData[static_cast<size_t>(Random::Range(0, static_cast<int>(surprisesData.size())))];
     if (box) box->Init(content);
   }
 }

@@ -37,7 +37,8 @@ class BodyEatingTest : public EnemyFixture {
 TEST_F(BodyEatingTest, ABiteHitsEveryLivingEnemyInReachOnce) {
   HxPlayer* p = Creature({0, 1, 0});
   Frames(2);
-  std::vector<Enemy*> live = {PlaceAwake(kWolf, {2.5f, 0, 1}), PlaceAwake(kWolf, {-2.5f, 0, 1}), PlaceAwake(kWolf, {0, 0, 3})};
+  std::vector<Enemy*> live = {PlaceAwake(kWolf, {2.5f, 0, 1}), PlaceAwake(kWolf, {-2.5f, 0, 1}),
+                              PlaceAwake(kWolf, {0, 0, 3})};
   for (Enemy* e : live) e->speed = 0;
   Enemy* far = PlaceAwake(kWolf, {0, 0, 15});
   far->speed = 0;

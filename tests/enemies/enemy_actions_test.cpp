@@ -2,9 +2,8 @@
 // end of an attack, becoming safe and running away.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "content/enemies/enemy_templates.h"
@@ -52,7 +51,8 @@ class SenseTest : public EnemyActionsTest, public ::testing::WithParamInterface<
 
 TEST_P(SenseTest, WhoIsProvokedByProximity) {
   HxPlayer* p = SpawnPlayer({0, 1, 0});
-  Enemy* e = engine.Instantiate(content::EnemyTemplatePath(kWolf), {0, 3, 10}, Quaternion::identity())->GetComponent<Enemy>();
+  Enemy* e =
+      engine.Instantiate(content::EnemyTemplatePath(kWolf), {0, 3, 10}, Quaternion::identity())->GetComponent<Enemy>();
   GetParam().tune(*e, *p);
   if (!e->isColliderTriggerEnemy) {
     // As the population places it; a hand-placed one sets itself up at its start.
@@ -65,37 +65,36 @@ TEST_P(SenseTest, WhoIsProvokedByProximity) {
   EXPECT_EQ(e->state == S::kEnemyRunning, GetParam().provoked) << Constants::Name(e->state);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SenseTest,
-    ::testing::Values(
-        SenseCase{"PlacedEnemyOnceTheCameraHasTurned", [](Enemy&, HxPlayer& p) { p.CameraRotationComplete(); }, true},
-        SenseCase{"NotWhileTheCameraStillTurns", [](Enemy&, HxPlayer&) {}, false},
-        SenseCase{"NeverACandidateMate",
-                  [](Enemy& e, HxPlayer& p) {
-                    p.CameraRotationComplete();
-                    e.extra = Constants::kExtraMate;
-                  },
-                  false},
-        SenseCase{"NotAHandPlacedOneThatMayNotBeAttacked",
-                  [](Enemy& e, HxPlayer& p) {
-                    p.CameraRotationComplete();
-                    e.isColliderTriggerEnemy = true;
-                  },
-                  false},
-        SenseCase{"AHandPlacedOneThatMayBeAttacked",
-                  [](Enemy& e, HxPlayer& p) {
-                    p.CameraRotationComplete();
-                    e.isColliderTriggerEnemy = true;
-                    e.canColliderTriggerEnemyBeAttacked = true;
-                  },
-                  true},
-        SenseCase{"NotByADeadCreature",
-                  [](Enemy&, HxPlayer& p) {
-                    p.CameraRotationComplete();
-                    p.state = Constants::kPlayerDead;
-                  },
-                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SenseTest,
+                         ::testing::Values(SenseCase{"PlacedEnemyOnceTheCameraHasTurned",
+                                                     [](Enemy&, HxPlayer& p) { p.CameraRotationComplete(); }, true},
+                                           SenseCase{"NotWhileTheCameraStillTurns", [](Enemy&, HxPlayer&) {}, false},
+                                           SenseCase{"NeverACandidateMate",
+                                                     [](Enemy& e, HxPlayer& p) {
+                                                       p.CameraRotationComplete();
+                                                       e.extra = Constants::kExtraMate;
+                                                     },
+                                                     false},
+                                           SenseCase{"NotAHandPlacedOneThatMayNotBeAttacked",
+                                                     [](Enemy& e, HxPlayer& p) {
+                                                       p.CameraRotationComplete();
+                                                       e.isColliderTriggerEnemy = true;
+                                                     },
+                                                     false},
+                                           SenseCase{"AHandPlacedOneThatMayBeAttacked",
+                                                     [](Enemy& e, HxPlayer& p) {
+                                                       p.CameraRotationComplete();
+                                                       e.isColliderTriggerEnemy = true;
+                                                       e.canColliderTriggerEnemyBeAttacked = true;
+                                                     },
+                                                     true},
+                                           SenseCase{"NotByADeadCreature",
+                                                     [](Enemy&, HxPlayer& p) {
+                                                       p.CameraRotationComplete();
+                                                       p.state = Constants::kPlayerDead;
+                                                     },
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyActionsTest, OfflineEveryProvocationIsForcedButTheDeadStayDead) {
   HxPlayer* p = Creature({0, 1, -60});
@@ -154,7 +153,8 @@ TEST_P(BiteTest, TheBiteRepeatsAtTheLengthOfWhatWasPlayingWhenTheAttackBegan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BiteTest,
-                         ::testing::Values(BiteCase{"WhileRunning", "Run", 0.6f}, BiteCase{"FromStanding", "Idle", 2.0f}),
+                         ::testing::Values(BiteCase{"WhileRunning", "Run", 0.6f},
+                                           BiteCase{"FromStanding", "Idle", 2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyActionsTest, TouchingTheBiteReachAttacksAndLeavingItEndsTheAttack) {

@@ -17,9 +17,9 @@ namespace wk::test {
 
 class EnemyFixture : public PlayerFixture {
  protected:
-  static constexpr int kWolf = 2;    // attacker: health 80, bite 7, reward 60
-  static constexpr int kDeer = 1;    // prey
-  static constexpr int kCroc = 5;    // water-only attacker
+  static constexpr int kWolf = 2;  // attacker: health 80, bite 7, reward 60
+  static constexpr int kDeer = 1;  // prey
+  static constexpr int kCroc = 5;  // water-only attacker
   static constexpr int kPlacementMask = (1 << 0) | (1 << 4) | (1 << 9);
 
   EnemyFixture();

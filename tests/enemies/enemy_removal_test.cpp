@@ -2,16 +2,15 @@
 // reports it, never below zero, the stray removed, the drowned body gone after 2 s.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "enemy_fixture.h"
 #include "persistence/controller.h"
-#include "platform/physics/collision.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collision.h"
 #include "platform/render/floating_bar.h"
 #include "world/water.h"
 
@@ -59,14 +58,14 @@ TEST_P(RemovalPathTest, ACountedEnemyLeavesTheCountExactlyOnce) {
   EXPECT_TRUE(other->isCountedInPopulation);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, RemovalPathTest,
-    ::testing::Values(RemovalCase{"UnseenThenEaten", true, {"unseen", "eaten"}},
-                      RemovalCase{"EatenThenUnseen", true, {"eaten", "unseen"}},
-                      RemovalCase{"UnseenTwiceThenEaten", true, {"unseen", "unseen", "eaten"}},
-                      RemovalCase{"BoundaryThenUnseenThenEaten", false, {"boundary", "unseen", "eaten"}},
-                      RemovalCase{"BoundaryTwice", false, {"boundary", "boundary"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, RemovalPathTest,
+                         ::testing::Values(RemovalCase{"UnseenThenEaten", true, {"unseen", "eaten"}},
+                                           RemovalCase{"EatenThenUnseen", true, {"eaten", "unseen"}},
+                                           RemovalCase{"UnseenTwiceThenEaten", true, {"unseen", "unseen", "eaten"}},
+                                           RemovalCase{
+                                               "BoundaryThenUnseenThenEaten", false, {"boundary", "unseen", "eaten"}},
+                                           RemovalCase{"BoundaryTwice", false, {"boundary", "boundary"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyRemovalTest, AnUnseenLivingEnemyFreezesAndStaysCounted) {
   Creature({0, 1, -30});

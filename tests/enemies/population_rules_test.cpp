@@ -1,14 +1,13 @@
 // The population's random rules, seeded: the weighted kind draw, the count per pass, the slots
 // and the distance.
+#include "enemies/population_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <set>
 #include <string>
 #include <vector>
-
-#include "enemies/population_rules.h"
 
 namespace wk::population {
 namespace {

@@ -1,10 +1,11 @@
 // Food items and special mushrooms from the creature's side and their own.
+#include "world/food.h"
+
 #include <gtest/gtest.h>
 
 #include "persistence/controller.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "world/food.h"
 #include "world/mushroom.h"
 #include "world_fixture.h"
 

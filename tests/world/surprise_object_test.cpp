@@ -1,22 +1,22 @@
 // Surprise boxes: half of the candidates filled, standing on the terrain, opened once, and the
 // eight effects with their notifications.
+#include "world/surprise_object.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/enemies/enemy_templates.h"
 #include "enemies/enemy.h"
+#include "gameflow/game_ui.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
 #include "platform/math/random.h"
 #include "platform/physics/box_collider.h"
-#include "gameflow/game_ui.h"
 #include "world/nymph.h"
-#include "world/surprise_object.h"
 #include "world/surprise_object_controller.h"
 #include "world_fixture.h"
 
@@ -33,7 +33,9 @@ SurpriseData Of(T type, std::vector<std::string> enemies = {}, std::string nymph
 
 class SurpriseObjectTest : public WorldFixture {
  protected:
-  SurpriseObjectTest() { holder = engine.CreateGameObject("SurpriseObjects")->AddComponent<SurpriseObjectController>(); }
+  SurpriseObjectTest() {
+    holder = engine.CreateGameObject("SurpriseObjects")->AddComponent<SurpriseObjectController>();
+  }
   // A candidate box under the controller, inactive until filled.
   SurpriseObject* Box(Vector3 at) {
     GameObject* go = TriggerBox("SurpriseBox", "SurpriseObject", at, {1, 1, 1});
@@ -109,24 +111,23 @@ EffectCase SpellCase(const char* name, T type, MagicType spell, const char* mess
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, SurpriseEffectTest,
-    ::testing::Values(
-        EffectCase{"FillHunger", Of(T::kFillHunger), "饥饿又来了！",
-                   [](Scene& t) { t.hud->hungerSlider->DecrementSliderValue(0.5f); },
-                   [](Scene& t) { EXPECT_NEAR(t.Hunger(), 1.0f, 1e-3f); }},
-        EffectCase{"DepleteHunger", Of(T::kDepleteHunger), "饥饿耗尽了！", nullptr,
-                   [](Scene& t) { EXPECT_NEAR(t.Hunger(), 0.4f, 1e-3f) << "half of 80 %, once"; }},
-        EffectCase{"EnemyGiant", Of(T::kEnemyGiant, {"NormalEnemies/Enemy_3"}), "巨大的攻击！", nullptr,
-                   [](Scene& t) {
-                     auto enemies = t.engine->FindObjectsOfType<Enemy>();
-                     ASSERT_EQ(enemies.size(), 1u);
-                     EXPECT_TRUE(enemies[0]->isColliderTriggerEnemy);
-                     EXPECT_TRUE(enemies[0]->canColliderTriggerEnemyBeAttacked);
-                     EXPECT_NE(enemies[0]->state, Constants::kEnemyFree) << "it set itself up";
-                   }},
-        SpellCase("Fireball", T::kMagicFireball, MagicType::kFireball, "你有免费的火球！"),
-        SpellCase("IceBall", T::kMagicIceball, MagicType::kIceBall, "你有免费的冰球！"),
-        SpellCase("Invincibility", T::kMagicInvincibility, MagicType::kInvincibility, "你有免费的无敌！"),
-        SpellCase("Thunderbolt", T::kMagicThunderbolt, MagicType::kLightening, "你有免费的霹雳！")),
+    ::testing::Values(EffectCase{"FillHunger", Of(T::kFillHunger), "饥饿又来了！",
+                                 [](Scene& t) { t.hud->hungerSlider->DecrementSliderValue(0.5f); },
+                                 [](Scene& t) { EXPECT_NEAR(t.Hunger(), 1.0f, 1e-3f); }},
+                      EffectCase{"DepleteHunger", Of(T::kDepleteHunger), "饥饿耗尽了！", nullptr,
+                                 [](Scene& t) { EXPECT_NEAR(t.Hunger(), 0.4f, 1e-3f) << "half of 80 %, once"; }},
+                      EffectCase{"EnemyGiant", Of(T::kEnemyGiant, {"NormalEnemies/Enemy_3"}), "巨大的攻击！", nullptr,
+                                 [](Scene& t) {
+                                   auto enemies = t.engine->FindObjectsOfType<Enemy>();
+                                   ASSERT_EQ(enemies.size(), 1u);
+                                   EXPECT_TRUE(enemies[0]->isColliderTriggerEnemy);
+                                   EXPECT_TRUE(enemies[0]->canColliderTriggerEnemyBeAttacked);
+                                   EXPECT_NE(enemies[0]->state, Constants::kEnemyFree) << "it set itself up";
+                                 }},
+                      SpellCase("Fireball", T::kMagicFireball, MagicType::kFireball, "你有免费的火球！"),
+                      SpellCase("IceBall", T::kMagicIceball, MagicType::kIceBall, "你有免费的冰球！"),
+                      SpellCase("Invincibility", T::kMagicInvincibility, MagicType::kInvincibility, "你有免费的无敌！"),
+                      SpellCase("Thunderbolt", T::kMagicThunderbolt, MagicType::kLightening, "你有免费的霹雳！")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurpriseObjectTest, AFreePointsBoxLeavesANymphWhoHandsThePointsOverOnce) {

@@ -147,11 +147,14 @@ void AddEnemy(GameObject& root, GameObject& model, const EnemySpec& s) {
   e->energyBar = Ref<FloatingBar>(bar);
 
   const Vector3 mid{0.0f, s.legLength + s.body.y * 0.5f, 0.0f};
-  e->bloodEffect = Ref<GameObject>(&AddEffect(root, "BloodEffect", mid, Color(0.7f, 0.05f, 0.05f), Color(0.4f, 0, 0, 0)).gameObject());
-  e->dieEffect = Ref<GameObject>(&AddEffect(root, "DieEffect", mid, Color(0.9f, 0.9f, 0.85f), Color(1, 1, 1, 0)).gameObject());
+  e->bloodEffect = Ref<GameObject>(
+      &AddEffect(root, "BloodEffect", mid, Color(0.7f, 0.05f, 0.05f), Color(0.4f, 0, 0, 0)).gameObject());
+  e->dieEffect =
+      Ref<GameObject>(&AddEffect(root, "DieEffect", mid, Color(0.9f, 0.9f, 0.85f), Color(1, 1, 1, 0)).gameObject());
 
   auto* eat = root.AddComponent<EnemyEatTransform>();
-  eat->pickUpRefPoint = Ref<GameObject>(&Child("PickUpRefPoint", root, model.transform().Find("Head")->localPosition()));
+  eat->pickUpRefPoint =
+      Ref<GameObject>(&Child("PickUpRefPoint", root, model.transform().Find("Head")->localPosition()));
   auto* idle = root.AddComponent<PhysicalIdleMovement>();
   idle->moveDistance = 15.0f;
 }
@@ -173,9 +176,10 @@ void RegisterEnemyTemplates(Engine& engine) {
   for (int kind = 1; kind <= kKinds; ++kind) {
     const EnemySpec& s = EnemySpecFor(kind);
     engine.resources().RegisterAsset<AnimatorController>(ControllerPath(kind), BuildEnemyAnimator(s));
-    engine.resources().RegisterTemplate(EnemyTemplatePath(kind),
-                                        Template{std::string("Enemy_") + std::to_string(kind), Vector3::zero(),
-                                                 Quaternion::identity(), [kind](GameObject& root) { BuildEnemy(root, kind); }});
+    engine.resources().RegisterTemplate(
+        EnemyTemplatePath(kind),
+        Template{std::string("Enemy_") + std::to_string(kind), Vector3::zero(), Quaternion::identity(),
+                 [kind](GameObject& root) { BuildEnemy(root, kind); }});
   }
 }
 

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/creatures/player_templates.h"
+#include "content/enemies/enemy_templates.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/start_scene.h"
 #include "content/sounds/sound_registration.h"
@@ -13,6 +14,7 @@ void RegisterContent(Engine& engine, const ContentOptions& options) {
   RegisterGameLayers();
   RegisterSounds(engine.resources());
   RegisterPlayerTemplates(engine);
+  RegisterEnemyTemplates(engine);
   engine.scenes().Register(kFirstScene, [] { BuildStartScene(); });
   // The menu lives inside the gameplay scene; "MenuScene" starts the game afresh on it.
   engine.scenes().Register(kMenuScene, [] { BuildStartScene(); });

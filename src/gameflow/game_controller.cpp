@@ -1,6 +1,8 @@
 #include "gameflow/game_controller.h"
 
 #include "camera_audio/hx_camera.h"
+#include "camera_audio/sound_manager.h"
+#include "enemies/enemy_generator.h"
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "platform/ui/toggle.h"
@@ -198,6 +200,19 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
     if (soundManager) soundManager->PlayLevelUpSound();
     ShowAchNotification("等级提升", 5);
   }
+}
+
+void GameController::RefillEnergy() {
+  if (uiController) uiController->RefillHealth();
+  if (soundManager) soundManager->PlayHealthRechargeSound();
+}
+
+void GameController::ReduceEnemies(Enemy* enemy) {
+  if (enemyGenerator) enemyGenerator->ReduceEnemies(enemy);
+}
+
+void GameController::CallEnemyGenerator() {
+  if (enemyGenerator) enemyGenerator->Init();
 }
 
 void GameController::StopJoystickMovement() {

@@ -2,7 +2,6 @@
 // GameController: the one controller of the gameplay scene. It starts a run, keeps the run's
 // counters, owns the game state, routes the on-screen joystick to whoever moves the player,
 // shows every timed message of the HUD and ends the run (offline, in battles mode and online).
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 
 namespace wk {
 
+class Enemy;
+class EnemyGenerator;
 class HxPlayer;
 class Joystick;
 class Light;
@@ -34,6 +35,7 @@ class GameController : public Behaviour {
   Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
   Ref<Light> shadowsLight;
+  Ref<EnemyGenerator> enemyGenerator;
 
   Ref<Toggle> mapToggle;
   Ref<GameObject> menuUI;      // the menu root (an overlay in this scene)
@@ -46,10 +48,6 @@ class GameController : public Behaviour {
   Ref<GameObject> resetBossesRectTransform;
   std::vector<Ref<GameObject>> spawnPoints;
   std::vector<Ref<GameObject>> nearerSpawnPoints;
-
-  // The creature's family call (HxPlayer::CallFamilyMembers), once it has a family; tested for
-  // presence: without it no help comes ("no enemy near").
-  std::function<Constants::HelpState()> callFamilyMembers;
 
   Vector2 joystickMultiplier{40.0f, 12.0f};
   float gameOverNormalYPos = 60.0f;
@@ -96,6 +94,12 @@ class GameController : public Behaviour {
   void CheckForMateAttack() { canAttackMate = true; }
   // The shadows light casts soft shadows at high quality and none otherwise.
   void ApplyShadowQuality();
+  // Refills the health bar and plays the recharge sound (every enemy kill).
+  void RefillEnergy();
+  // Forwards a removed enemy to the enemy population.
+  void ReduceEnemies(Enemy* enemy);
+  // Starts the enemy population (builds its pool and arms its placement timer).
+  void CallEnemyGenerator();
 
   // ---- Messages --------------------------------------------------------------------------------
   void ShowMessage(const std::string& text, float seconds);

@@ -2,6 +2,7 @@
 #include "common/text_format.h"
 #include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
+#include "enemies/enemy_generator.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/controller.h"
 #include "platform/audio/audio_listener.h"
@@ -39,6 +40,7 @@ void GameController::ShowBattlesGameOverItems() { GoBackToMainMenu(); }
 void GameController::ShowGameOverItems() {
   if (state == Constants::kGameStateEnded) return;
   state = Constants::kGameStateEnded;
+  if (enemyGenerator) enemyGenerator->StopGeneration();
   if (resetBossesRectTransform) {
     bool allDefeated = Controller::AreAllBossesDefeated() && Controller::AreAllSuperBossesDefeated() &&
                        Controller::AreAllEnemyClansDefeated();

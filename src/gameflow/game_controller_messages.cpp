@@ -97,8 +97,9 @@ void GameController::RemoveHelpLabel() {
 }
 
 void GameController::AskForHelp() {
-  const Constants::HelpState help = callFamilyMembers ? callFamilyMembers() : Constants::kHelpNoEnemy;
-  if (help == Constants::kHelpNoEnemy || (player && player->IsDead())) return;
+  if (!player) return;
+  const Constants::HelpState help = player->CallFamilyMembers();
+  if (help == Constants::kHelpNoEnemy || player->IsDead()) return;
   if (soundManager) soundManager->PlayCallSound();
   if (uiController) {
     uiController->SetHelpText(help == Constants::kHelpOn ? "救援就在路上" : "你还没有士兵");
@@ -106,7 +107,7 @@ void GameController::AskForHelp() {
   }
   CancelInvoke("RemoveHelpLabel");
   Invoke("RemoveHelpLabel", 2.0f);
-  if (player) player->Howl(true);
+  player->Howl(true);
 }
 
 void GameController::SliderLessThan20(const std::string& text) {

@@ -17,12 +17,6 @@
 #include "player/hx_player.h"
 
 namespace wk {
-namespace {
-// Two seconds of 1/60 s frames summed in single precision fall a hair short of 1; a bar that close
-// to full has been held for the full two seconds.
-constexpr float kEatFullTolerance = 1e-4f;
-}  // namespace
-
 void GameUI::ShowButton(const Ref<Button>& button, bool visible) {
   if (button) button->gameObject().SetActive(visible);
 }
@@ -115,24 +109,6 @@ bool GameUI::DepleteStaminaBar() {
   return staminaSlider->fillAmount() > 0.0f;
 }
 
-// ---- Eat bar --------------------------------------------------------------------------------------
-
-float GameUI::EatProgress() const { return eatProgress_; }
-
-void GameUI::SetEatProgress(float value) {
-  eatProgress_ = value;
-  if (eatProgressBar) eatProgressBar->set_fillAmount(value);
-}
-
-void GameUI::AdvanceEatBar(float dt) {
-  if (!eatButton || !eatButton->gameObject().activeSelf()) return;
-  if (eatProgress_ < 1.0f && isEatButtonPressed) SetEatProgress(std::min(1.0f, eatProgress_ + dt * kEatFillPerSecond));
-  if (eatProgress_ < 1.0f - kEatFullTolerance) return;
-  SetEatProgress(1.0f);
-  if (foodHooks.eatCompleted) foodHooks.eatCompleted();
-  EatButtonReleased();
-}
-
 // ---- Texts and what is shown ----------------------------------------------------------------------
 
 Ref<Button>* GameUI::SpellButton(MagicType type) {
@@ -200,23 +176,6 @@ void GameUI::UpdateScore(int score) {
 }
 
 void GameUI::SetupChatItems(bool) { ShowButton(chatButton, false); }
-
-void GameUI::ShowEatButton(bool show) {
-  ShowButton(eatButton, show);
-  if (show) {
-    SetEatProgress(0.0f);
-  } else {
-    isEatButtonPressed = false;
-  }
-}
-
-void GameUI::ShowPickUpButton(bool show) {
-  if (Controller::gameModeType == GameModeType::kOffline) ShowButton(pickUpButton, show);
-}
-
-void GameUI::ShowDropDownButton(bool show) {
-  if (Controller::gameModeType == GameModeType::kOffline) ShowButton(dropButton, show);
-}
 
 void GameUI::ShowDrinkButton(bool show) {
   ShowButton(drinkButton, show);

@@ -8,14 +8,14 @@
 // jump and the spells act only while the game state is started; a spell press always offers an
 // advertisement first.
 //
-// Sources: game_ui.cpp (bars, texts, the per-frame work), game_ui_buttons.cpp (the handlers).
+// Sources: game_ui.cpp (bars, texts, the per-frame work), game_ui_buttons.cpp (the handlers),
+// game_ui_eating.cpp (the eat button with its bar, pick-up and drop).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/constants.h"
 #include "gameflow/base_ui_panel.h"
-#include "gameflow/hud_food_hooks.h"
 #include "gameflow/hx_slider.h"
 
 namespace wk {
@@ -36,7 +36,7 @@ class GameUI : public BaseUIPanel {
   static constexpr float kStaminaRecoveryPerSecond = 0.05f;
   static constexpr float kStaminaDrainPerSecond = 0.1f;
   static constexpr float kWaterAndHungerStart = 0.2f;  // taken off a full bar at start
-  static constexpr float kEatFillPerSecond = 0.5f;     // two seconds of holding fill the eat bar
+  static constexpr float kEatBarPerSecond = 0.5f;      // two seconds of holding eat fill it
   static constexpr const char* kMenuPressCountKey = "MenuPressCount";
   static constexpr const char* kMapPressCountKey = "MapPressCount";
 
@@ -91,9 +91,6 @@ class GameUI : public BaseUIPanel {
   Ref<GameObject> inGameMiniMapCanvasObj;
   Ref<ModalGroup> modalGroup;  // the HUD's controls, blocked while one of its popups is open
 
-  // The creature's eating and carrying side, where it has one.
-  HudFoodHooks foodHooks;
-
   // Scene start: empty messages, water and hunger at 80 %, listeners on the bars, action buttons hidden.
   void Init();
 
@@ -125,18 +122,12 @@ class GameUI : public BaseUIPanel {
   void DisableGameQuitButton() { ShowButton(gameQuitButton, false); }
   void EnableCallButton() { ShowButton(callButton, true); }
   void DisableCallButton() { ShowButton(callButton, false); }
-  // Showing resets the eat bar; hiding lets go of the button.
-  void ShowEatButton(bool show);
-  // Offline only: online these buttons never change.
-  void ShowPickUpButton(bool show);
-  void ShowDropDownButton(bool show);
   // Hiding the drink button also releases it.
   void ShowDrinkButton(bool show);
   // The HUD's yes/no question (the online respawn).
   void ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no);
   // Whether one of the HUD's popups holds it.
   bool IsPopupOpen() const;
-  float EatProgress() const;
 
   // ---- Button handlers (game_ui_buttons.cpp) ----------------------------------------------------
   void AttackPressed();
@@ -149,10 +140,6 @@ class GameUI : public BaseUIPanel {
   void CallPressed();
   void DrinkButtonPressed();
   void DrinkButtonReleased();
-  void EatButtonPressed();
-  void EatButtonReleased();
-  void PickUpPressed();
-  void DropDownPressed();
   void MenuPressed();
   void MiniMapPressed();
   void ChatPressed();
@@ -162,6 +149,21 @@ class GameUI : public BaseUIPanel {
   // The spell button of a spell (null for a value outside MagicType).
   Ref<Button>* SpellButton(MagicType type);
 
+  // Eating and carrying (game_ui_eating.cpp). Showing the eat button empties its bar, hiding it
+  // lets go of it; the pick-up and drop buttons change only offline.
+  void ShowEatButton(bool show);
+  void ShowPickUpButton(bool show);
+  void ShowDropDownButton(bool show);
+  void EatButtonPressed();
+  // Empties the bar and ends the meal's animation; the body is free for others again.
+  void EatButtonReleased();
+  void PickUpPressed();
+  void DropDownPressed();
+  bool IsEatButtonShown() const;
+  bool IsPickUpButtonShown() const;
+  bool IsDropButtonShown() const;
+  float EatBarFill() const { return eatBarFill_; }
+
  protected:
   void OnEnable() override { UpdateUI(); }
   void Update() override;
@@ -170,9 +172,10 @@ class GameUI : public BaseUIPanel {
  private:
   static void ShowButton(const Ref<Button>& button, bool visible);
   static HxPlayer* Player();
-  void WarnLow(const std::string& text);
+  // While the eat button is shown and held the bar fills; full, the meal is complete.
   void AdvanceEatBar(float dt);
-  void SetEatProgress(float value);
+  void SetEatBar(float fill);
+  void WarnLow(const std::string& text);
   void HideHudForMenu();
   struct BarListener {
     Ref<HxSlider> bar;
@@ -180,7 +183,7 @@ class GameUI : public BaseUIPanel {
     EventToken token;
   };
   std::vector<BarListener> listeners_;
-  float eatProgress_ = 0.0f;
+  float eatBarFill_ = 0.0f;  // drawn on eatProgressBar when the HUD has one
 };
 
 }  // namespace wk

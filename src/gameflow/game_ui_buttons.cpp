@@ -115,31 +115,6 @@ void GameUI::DrinkButtonReleased() {
   if (gc->player) gc->player->EndDrink();
 }
 
-void GameUI::EatButtonPressed() {
-  isEatButtonPressed = true;
-  if (HxPlayer* p = Player()) p->StartDrink(true);
-  if (foodHooks.eatPressed) foodHooks.eatPressed();
-}
-
-void GameUI::EatButtonReleased() {
-  isEatButtonPressed = false;
-  SetEatProgress(0.0f);
-  if (HxPlayer* p = Player()) p->EndDrink();
-  if (foodHooks.eatReleased) foodHooks.eatReleased();
-}
-
-void GameUI::PickUpPressed() {
-  ShowEatButton(false);
-  ShowPickUpButton(false);
-  ShowDropDownButton(true);
-  if (foodHooks.pickedUpFood) foodHooks.pickedUpFood();
-}
-
-void GameUI::DropDownPressed() {
-  ShowDropDownButton(false);
-  if (foodHooks.droppedFood) foodHooks.droppedFood();
-}
-
 void GameUI::HideHudForMenu() {
   gameObject().SetActive(false);
   if (inGameMiniMapCanvasObj) inGameMiniMapCanvasObj->SetActive(false);

@@ -85,6 +85,12 @@ void UIController::ShowPickUpButton(bool show) {
 void UIController::ShowDropDownButton(bool show) {
   if (gameUI) gameUI->ShowDropDownButton(show);
 }
+void UIController::EatButtonPressed() {
+  if (gameUI) gameUI->EatButtonPressed();
+}
+void UIController::EatButtonReleased() {
+  if (gameUI) gameUI->EatButtonReleased();
+}
 void UIController::PickUpPressed() {
   if (gameUI) gameUI->PickUpPressed();
 }

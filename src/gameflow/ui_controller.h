@@ -48,6 +48,8 @@ class UIController : public Behaviour {
   void ShowEatButton(bool show);
   void ShowPickUpButton(bool show);
   void ShowDropDownButton(bool show);
+  void EatButtonPressed();
+  void EatButtonReleased();
   void PickUpPressed();
   void DropDownPressed();
   void UpdateUI();

@@ -28,6 +28,8 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Collider;
+class Enemy;
+class Mushroom;
 class PlayerModel;
 class RagdollSwitcher;
 class Rigidbody;
@@ -205,6 +207,30 @@ class HxPlayer : public Behaviour {
   void SetupInitialItems();
   void EnableRagdoll();
 
+  // ---- Eating, carrying and the family call (hx_player_eating.cpp) ------------------------------
+  // One edible thing is tracked at a time: a body (eatingEnemy) or a food object (eatingObject);
+  // a special mushroom is tracked beside them.
+  Ref<Enemy> eatingEnemy;
+  Ref<Mushroom> eatingMushroom;
+  Ref<GameObject> eatingObject;
+  // Offers the body of `e` (false when something is tracked already).
+  bool PrepareEatEnemy(Enemy* e);
+  void OnRemoveEatingEnemyFromScene(Enemy* e);
+  void PrepareToEat(Mushroom* m);
+  // Finishes (isComplete) or abandons eating; a finished meal refills hunger.
+  void EatComplete(bool isComplete, Enemy* e, Mushroom* m);
+  void OnFoodEaten();
+  // Locks (false) or frees (true) the tracked body for other players; online only.
+  void SetEatingEnemyBeEaten(bool canBeEaten);
+  void PickedUpFood();
+  void DroppedFood();
+  // Sends the family at the nearest visible living enemy within sphereRadius.
+  Constants::HelpState CallFamilyMembers();
+  // Hides the call button unless a provoked enemy of the population is within sphereRadius.
+  void CheckForNearbyEnemies();
+  // Bite damage: every living enemy of the colliders hit (each once) takes `damage`.
+  static void DamageEnemies(const std::vector<Collider*>& hits, int damage);
+
   // ---- Model height (hx_player_model_height.cpp) -----------------------------------------------
   void SetGroundedPos(bool isForcedGround);
   void SetFlyingPos();
@@ -247,6 +273,7 @@ class HxPlayer : public Behaviour {
   void OnCollisionEnter(const Collision& c) override;
   void OnCollisionExit(const Collision& c) override;
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
  private:
@@ -266,6 +293,13 @@ class HxPlayer : public Behaviour {
   // hx_player_contacts.cpp
   void OnGroundContact(const Collision& c);
   void OnWaterExit();
+  // hx_player_eating.cpp
+  void OnEdibleTrigger(Collider& other, bool entering);
+  void OnEdibleTriggerExit(Collider& other);
+  void ForgetEatingEnemy();
+  void ForgetEatingObject();
+  bool IsOwnCreature() const;
+  void PlayFoodClip(const Clip& clip);
   // hx_player_sounds.cpp
   void LoadClips();
   void CreateSources();
@@ -283,6 +317,8 @@ class HxPlayer : public Behaviour {
   EventToken jumpCompleteToken_ = 0;
   EventToken attackCompleteToken_ = 0;
   EventToken howlCompleteToken_ = 0;
+  EventToken eatingEnemyToken_ = 0;
+  EventToken eatingObjectToken_ = 0;
 
   Clip runningClip_, deathClip_, jumpClip_, flyingClip_, swimClip_, eatClip_;
   Clip foodPickupClip_, foodDropClip_, fireClip_;

@@ -87,6 +87,7 @@ void HxPlayer::OnWaterExit() {
 }
 
 void HxPlayer::OnTriggerEnter(Collider& other) {
+  OnEdibleTrigger(other, true);
   const GameObject& go = other.gameObject();
   if (go.CompareTag("CaveEnter")) {
     onCaveChanged.Raise(true);
@@ -97,7 +98,10 @@ void HxPlayer::OnTriggerEnter(Collider& other) {
   }
 }
 
+void HxPlayer::OnTriggerStay(Collider& other) { OnEdibleTrigger(other, false); }
+
 void HxPlayer::OnTriggerExit(Collider& other) {
+  OnEdibleTriggerExit(other);
   if (other.gameObject().CompareTag("EnemyArea") && canLimitEnemyArea && !isCub) onEnemyAreaChanged.Raise(false);
 }
 

@@ -71,8 +71,11 @@ void OfflinePlayerController::OnDestroy() {
 void OfflinePlayerController::Bite() {
   if (!playerActions || !player) return;
   const std::vector<Collider*> hits = playerActions->Attack();
-  if (!biteReceiver) return;
   const int damage = player->DamageValue();
+  if (!biteReceiver) {
+    HxPlayer::DamageEnemies(hits, damage);
+    return;
+  }
   for (Collider* c : hits) biteReceiver(*c, damage);
 }
 

@@ -22,8 +22,8 @@ class OfflinePlayerController : public Behaviour {
 
   Ref<HxPlayer> player;              // taken from the same object at start
   Ref<PlayerActions> playerActions;  // taken from the same object at start
-  // The enemy side of a bite: called for every collider inside the bite sphere with the bite
-  // damage; it damages the collider's enemy when that enemy is alive. Without it a bite only plays.
+  // Replaces the enemy side of a bite: called for every collider inside the bite sphere with the
+  // bite damage. Without it every living enemy in the sphere takes the damage once.
   std::function<void(Collider& hit, int damage)> biteReceiver;
 
   const OperationTable& Operations() const override;

@@ -6,11 +6,13 @@
 
 #include "menus/magic_spell_button.h"
 #include "persistence/hx_player_prefs.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/player_fixture.h"
+#include "world/food.h"
 
 namespace wk {
 namespace {
@@ -129,11 +131,11 @@ TEST_F(DesktopControlsTest, HeldKeysHoldTheirButtonsAndAHiddenButtonIgnoresThem)
   keys().Press(Key::kE);
   Frames(30);
   EXPECT_TRUE(hud->isEatButtonPressed);
-  EXPECT_GT(hud->EatProgress(), 0.2f);
+  EXPECT_GT(hud->EatBarFill(), 0.2f);
   keys().Release(Key::kE);
   Frames(1);
   EXPECT_FALSE(hud->isEatButtonPressed);
-  EXPECT_FLOAT_EQ(hud->EatProgress(), 0.0f);
+  EXPECT_FLOAT_EQ(hud->EatBarFill(), 0.0f);
 
   hud->ShowDrinkButton(true);
   keys().Press(Key::kQ);
@@ -144,7 +146,7 @@ TEST_F(DesktopControlsTest, HeldKeysHoldTheirButtonsAndAHiddenButtonIgnoresThem)
   EXPECT_FALSE(hud->isDrinkButtonPressed);
 }
 
-TEST_F(DesktopControlsTest, NumberKeysCastTheSpellsOfTheRowAndRPicksUpThenDrops) {
+TEST_F(DesktopControlsTest, NumberKeysCastTheSpellsOfTheRow) {
   MagicSpellButton::PurchaseMagicSpell(MagicType::kFireball, 1);  // first in the row
   hud->UpdateUI();
   auto fireballs = Count(player->onMagicFireball);
@@ -154,13 +156,26 @@ TEST_F(DesktopControlsTest, NumberKeysCastTheSpellsOfTheRowAndRPicksUpThenDrops)
   EXPECT_EQ(*fireballs, 1);
   EXPECT_EQ(*iceBalls, 0);
   EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 0);
+}
 
-  hud->ShowPickUpButton(true);
+TEST_F(DesktopControlsTest, RPicksUpTheFoodUnderfootThenDropsIt) {
+  GameObject* meat = engine.CreateGameObject("Meat");
+  meat->set_tag("Mushroom");  // the tag of everything edible
+  meat->transform().SetPosition(player->transform().position() + Vector3{0.0f, 0.3f, 0.0f});
+  auto* box = meat->AddComponent<BoxCollider>();
+  box->set_size({0.6f, 0.6f, 0.6f});
+  box->set_isTrigger(true);
+  meat->AddComponent<Rigidbody>()->set_isKinematic(true);
+  meat->AddComponent<Food>();
+  Frames(3);
+  ASSERT_TRUE(hud->IsPickUpButtonShown());
   Tap(Key::kR);
-  EXPECT_TRUE(hud->dropButton->gameObject().activeSelf());
-  EXPECT_FALSE(hud->pickUpButton->gameObject().activeSelf());
+  EXPECT_TRUE(player->isPickingUpFood);
+  EXPECT_TRUE(hud->IsDropButtonShown());
+  EXPECT_FALSE(hud->IsPickUpButtonShown());
   Tap(Key::kR);
-  EXPECT_FALSE(hud->dropButton->gameObject().activeSelf());
+  EXPECT_FALSE(player->isPickingUpFood);
+  EXPECT_FALSE(hud->IsDropButtonShown());
 }
 
 TEST_F(DesktopControlsTest, MOrTabPressTheMenuButton) {

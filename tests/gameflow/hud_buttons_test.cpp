@@ -1,10 +1,17 @@
 // The HUD's buttons pressed with a finger: what each asks of the creature and the game flow, and
 // when it refuses.
+#include "content/enemies/enemy_templates.h"
+#include "content/sounds/sound_paths.h"
+#include "content/world/game_layers.h"
+#include "enemies/enemy.h"
 #include "gameflow/game_ui.h"
 #include "hud_fixture.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/camera.h"
+#include "platform/render/visibility_system.h"
 #include "platform/time/time_state.h"
 
 namespace wk {
@@ -152,34 +159,71 @@ TEST_F(HudButtonsTest, TheMapButtonCountsAndPausesOnlyOffline) {
   }
 }
 
-TEST_F(HudButtonsTest, TheCallButtonOffersAnAdAndSaysWhetherHelpIsComing) {
-  struct Case {
-    Constants::HelpState answer;
-    const char* help;  // "" for nothing shown
-    bool howls;
-  };
-  const Case cases[] = {{Constants::kHelpOn, "救援就在路上", true},
-                        {Constants::kHelpNoFamily, "你还没有士兵", true},
-                        {Constants::kHelpNoEnemy, "", false}};
-  hud->EnableCallButton();
-  for (const Case& c : cases) {
+// The call button against the creature's real family call: with no enemy in view nothing comes of
+// it; with a living enemy in view and no family yet, the help label says there is no one to send.
+class HudCallTest : public test::HudFixture {
+ protected:
+  static constexpr int kWolf = 2;
+  void SetUp() override {
+    content::RegisterGameLayers();
+    for (const char* path :
+         {content::sound_paths::kEnemyAttack, content::sound_paths::kEnemyDeath, content::sound_paths::kEnemyHurt,
+          content::sound_paths::kEnemyRoar, content::sound_paths::kEnemySpit}) {
+      engine.resources().RegisterAsset<AudioClip>(path, AudioClip::Create(path, 1000, 1, std::vector<float>(500)));
+    }
+    content::RegisterEnemyTemplates(engine);
+    VisibilitySystem::Install(engine);
+    GameObject* cam = engine.CreateGameObject("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->AddComponent<Camera>();
+    cam->transform().SetPosition({0, 4, -8});
+    Ground()->set_layer(content::kTerrainLayer);  // where enemies find their feet
+    ASSERT_NE(SpawnPlayer({0, 0, 0}), nullptr);
+    Seconds(0.3);
+    AllowMovement();
+    hud->EnableCallButton();
     HostBridge::ClearCalls();
-    gc->callFamilyMembers = [&c] { return c.answer; };
-    Tap(*hud->callButton);
-    EXPECT_EQ(test::HostCalls("ShowAD"), 1);
-    EXPECT_EQ(VisibleHelp(), c.help);
-    EXPECT_EQ(player->isHowling, c.howls);
-    Seconds(2.1);
-    EXPECT_EQ(VisibleHelp(), "") << "the help label goes after two seconds";
-    player->StopHowling(true);
   }
-}
+  Enemy* WolfAhead() {
+    // As the population places one: reset and switched off in its pool, then placed and started.
+    GameObject* go = engine.Instantiate(content::EnemyTemplatePath(kWolf), Vector3::zero(), Quaternion::identity());
+    Enemy* e = go->GetComponent<Enemy>();
+    e->Reset();
+    e->EnableComponents(false, false);
+    go->SetActive(false);
+    go->transform().SetPosition({0, 3, 15});
+    go->SetActive(true);
+    e->Init();
+    e->speed = 0;
+    Frames(2);
+    return e;
+  }
+};
 
-TEST_F(HudButtonsTest, WithoutAFamilyTheCallBringsNoHelp) {
-  hud->EnableCallButton();
+TEST_F(HudCallTest, WithNoEnemyInViewTheCallOffersAnAdAndNothingElse) {
   Tap(*hud->callButton);
+  EXPECT_EQ(test::HostCalls("ShowAD"), 1);
   EXPECT_EQ(VisibleHelp(), "");
   EXPECT_FALSE(player->isHowling);
+}
+
+TEST_F(HudCallTest, WithAnEnemyInViewAndNoFamilyTheHelpLabelSaysSoForTwoSeconds) {
+  ASSERT_TRUE(WolfAhead()->IsVisible());
+  Tap(*hud->callButton);
+  EXPECT_EQ(test::HostCalls("ShowAD"), 1);
+  EXPECT_EQ(VisibleHelp(), "你还没有士兵");
+  EXPECT_TRUE(player->isHowling);
+  Seconds(1.9);
+  EXPECT_EQ(VisibleHelp(), "你还没有士兵");
+  Seconds(0.2);
+  EXPECT_EQ(VisibleHelp(), "");
+}
+
+TEST_F(HudCallTest, ADeadCreatureCallsNoOne) {
+  WolfAhead();
+  player->state = Constants::kPlayerDead;
+  Tap(*hud->callButton);
+  EXPECT_EQ(VisibleHelp(), "");
 }
 
 TEST_F(HudButtonsTest, ResumeStartsAPausedRunOnly) {

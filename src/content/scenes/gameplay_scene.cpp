@@ -2,12 +2,14 @@
 
 #include "camera_audio/sound_manager.h"
 #include "content/creatures/follow_camera_rig.h"
+#include "content/enemies/enemy_population.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/variants/variant_records.h"
 #include "content/world/world_builder.h"
 #include "content/ui/ui_builder.h"
+#include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
@@ -82,6 +84,8 @@ void BuildGamePlayScene(const ContentOptions& options) {
   gc->shadowsLight = Ref<Light>(sunLight);
   gc->soundManager = Ref<SoundManager>(sounds);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
+
+  gc->enemyGenerator = Ref<EnemyGenerator>(BuildEnemyPopulation());
 }
 
 }  // namespace wk::content

@@ -36,6 +36,7 @@ class GameSession {
   JsonObject Report();
   Engine& engine() { return engine_; }
   const Options& options() const { return options_; }
+  const Autopilot* autopilot() const { return autopilot_.get(); }
 
  private:
   Options options_;

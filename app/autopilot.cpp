@@ -17,6 +17,7 @@ namespace wk::app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr float kBoundary = 250.0f;  // the walls stand at 300
 
 // Joystick turn towards a world direction: full turn beyond 45 degrees off.
 float TurnTowards(const Transform& t, Vector3 direction) {
@@ -63,7 +64,39 @@ void Autopilot::Tick(Engine& engine) {
     return;
   }
   if (!gc->CanInteract()) return;
+  if (Unstick(*player)) return;
   if (!Survive(engine, *gc, *player)) Drive(engine, *player);
+}
+
+bool Autopilot::Unstick(HxPlayer& player) {
+  Transform& t = player.transform();
+  const Vector3 here = t.position();
+  if (player.isOnWater) swimming_ += kFrame;
+  // Near the boundary walls: back towards the middle of the world for a while.
+  if (returning_ > 0.0 || std::max(std::fabs(here.x), std::fabs(here.z)) > kBoundary) {
+    if (returning_ <= 0.0) returning_ = 6.0;
+    returning_ -= kFrame;
+    activity_ = "turning back from the edge";
+    Steer(player, Vector3{0, 0, 0} - here, 1.0f);
+    return true;
+  }
+  // Trying to move but going nowhere (a tree, a rock, a steep bank): jump and turn away.
+  if (!wantsToMove_ || Vector3::Distance(here, lastPosition_) > 0.5f) {
+    lastPosition_ = here;
+    sinceProgress_ = 0.0;
+    return false;
+  }
+  sinceProgress_ += kFrame;
+  if (sinceProgress_ < 2.5 || !player.IsCameraRotationComplete()) return false;
+  if (player.IsGrounded()) {
+    player.Jump();
+    ++jumps_;
+  }
+  heading_ = -t.forward();
+  goal_ = Goal::kWander;
+  goalLeft_ = 3.0;
+  sinceProgress_ = 0.0;
+  return false;
 }
 
 void Autopilot::CountKills(Engine& engine) {
@@ -96,7 +129,9 @@ Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within)
   float bestDistance = within;
   for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
     if (e->IsDead() || e->IsFree()) continue;
-    float d = Vector3::Distance(e->transform().position(), from);
+    Vector3 at = e->transform().position();
+    if (std::max(std::fabs(at.x), std::fabs(at.z)) > kBoundary) continue;  // past the edge: not worth it
+    float d = Vector3::Distance(at, from);
     if (d < bestDistance) {
       bestDistance = d;
       best = e;
@@ -111,6 +146,7 @@ void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
   // The joystick reports a drag only when the finger moves, as a real thumb always does a little.
   wobble_ = -wobble_;
   float turn = std::clamp(TurnTowards(player.transform(), direction) + wobble_, -1.0f, 1.0f);
+  wantsToMove_ = forward > 0.2f;
   gc->joystick->SetVirtualInput({turn, std::max(forward, 0.0f)});
 }
 
@@ -225,26 +261,10 @@ void Autopilot::ChooseGoal(HxPlayer& player) {
 void Autopilot::Drive(Engine& engine, HxPlayer& player) {
   Transform& t = player.transform();
   const Vector3 here = t.position();
-  if (player.isOnWater) swimming_ += kFrame;
 
   goalLeft_ -= kFrame;
   if (goalLeft_ <= 0.0) ChooseGoal(player);
 
-  // Stuck against a tree or a wall: jump and pick another way.
-  if (Vector3::Distance(here, lastPosition_) > 0.5f) {
-    lastPosition_ = here;
-    sinceProgress_ = 0.0;
-  } else {
-    sinceProgress_ += kFrame;
-  }
-  if (sinceProgress_ > 2.5 && player.IsCameraRotationComplete()) {
-    if (player.IsGrounded()) {
-      player.Jump();
-      ++jumps_;
-    }
-    heading_ = -t.forward();
-    sinceProgress_ = 0.0;
-  }
   // Now and then a jump for the joy of it.
   if (rng_.RangeInt(0, 600) == 0 && player.IsGrounded()) {
     player.Jump();
@@ -275,8 +295,6 @@ void Autopilot::Drive(Engine& engine, HxPlayer& player) {
     case Goal::kTurn:
       break;
   }
-  // Away from the boundary walls.
-  if (std::max(std::fabs(here.x), std::fabs(here.z)) > 240.0f) direction = Vector3{0, 0, 0} - here;
   Steer(player, direction, forward);
 }
 

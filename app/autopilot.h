@@ -48,6 +48,8 @@ class Autopilot {
   // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
   bool Survive(Engine& engine, GameController& gc, HxPlayer& player);
   void Steer(HxPlayer& player, Vector3 direction, float forward);
+  // Keeps off the world's edge and gets free when stuck; true when it steered this frame.
+  bool Unstick(HxPlayer& player);
 
   Random rng_;
   Goal goal_ = Goal::kWander;
@@ -71,6 +73,8 @@ class Autopilot {
   double fleeing_ = 0.0;
   double sinceBite_ = 0.0;
   float wobble_ = 0.002f;
+  bool wantsToMove_ = false;
+  double returning_ = 0.0;
   std::vector<Ref<Enemy>> counted_;  // enemies seen dead
 };
 

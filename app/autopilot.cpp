@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "enemies/enemy.h"
 #include "gameflow/game_controller.h"
+#include "gameflow/game_ui.h"
+#include "gameflow/hx_slider.h"
+#include "gameflow/ui_controller.h"
+#include "platform/ui/image.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
@@ -12,6 +17,7 @@ namespace wk::app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr float kBoundary = 250.0f;  // the walls stand at 300
 
 // Joystick turn towards a world direction: full turn beyond 45 degrees off.
 float TurnTowards(const Transform& t, Vector3 direction) {
@@ -48,12 +54,173 @@ void Autopilot::Tick(Engine& engine) {
     return;
   }
   HxPlayer* player = gc->player.get();
-  if (!player || player->IsDead()) {
-    if (player) activity_ = "dead";
+  CountKills(engine);
+  if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
+    if (player) {
+      activity_ = "dead";
+      RecordDeath(engine, *gc);
+    }
     if (gc->joystick) gc->joystick->SetVirtualInput({0, 0});
     return;
   }
-  Drive(engine, *player);
+  if (!gc->CanInteract()) return;
+  if (Unstick(*player)) return;
+  if (!Survive(engine, *gc, *player)) Drive(engine, *player);
+}
+
+bool Autopilot::Unstick(HxPlayer& player) {
+  Transform& t = player.transform();
+  const Vector3 here = t.position();
+  if (player.isOnWater) swimming_ += kFrame;
+  // Near the boundary walls: back towards the middle of the world for a while.
+  if (returning_ > 0.0 || std::max(std::fabs(here.x), std::fabs(here.z)) > kBoundary) {
+    if (returning_ <= 0.0) returning_ = 6.0;
+    returning_ -= kFrame;
+    activity_ = "turning back from the edge";
+    Steer(player, Vector3{0, 0, 0} - here, 1.0f);
+    return true;
+  }
+  // Trying to move but going nowhere (a tree, a rock, a steep bank): jump and turn away.
+  if (!wantsToMove_ || Vector3::Distance(here, lastPosition_) > 0.5f) {
+    lastPosition_ = here;
+    sinceProgress_ = 0.0;
+    return false;
+  }
+  sinceProgress_ += kFrame;
+  if (sinceProgress_ < 2.5 || !player.IsCameraRotationComplete()) return false;
+  if (player.IsGrounded()) {
+    player.Jump();
+    ++jumps_;
+  }
+  heading_ = -t.forward();
+  goal_ = Goal::kWander;
+  goalLeft_ = 3.0;
+  sinceProgress_ = 0.0;
+  return false;
+}
+
+void Autopilot::CountKills(Engine& engine) {
+  for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+    if (!e->IsDead()) continue;
+    bool seen = false;
+    for (const Ref<Enemy>& r : counted_) seen = seen || r.get() == e;
+    if (!seen) {
+      counted_.push_back(Ref<Enemy>(e));
+      ++kills_;
+    }
+  }
+  // Forget enemies that are gone for good.
+  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
+}
+
+void Autopilot::RecordDeath(Engine& engine, GameController& gc) {
+  if (!causeOfDeath_.empty()) return;
+  deathAt_ = engine.time().time;
+  causeOfDeath_ = "health";
+  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
+  if (!hud) return;
+  if (hud->hungerSlider && hud->hungerSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "hunger";
+  if (hud->thirstSlider && hud->thirstSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "water";
+  if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "health";
+}
+
+Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {
+  Enemy* best = nullptr;
+  float bestDistance = within;
+  for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+    if (e->IsDead() || e->IsFree()) continue;
+    Vector3 at = e->transform().position();
+    if (std::max(std::fabs(at.x), std::fabs(at.z)) > kBoundary) continue;  // past the edge: not worth it
+    float d = Vector3::Distance(at, from);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
+  GameController* gc = GameController::SharedController();
+  if (!gc || !gc->joystick) return;
+  // The joystick reports a drag only when the finger moves, as a real thumb always does a little.
+  wobble_ = -wobble_;
+  float turn = std::clamp(TurnTowards(player.transform(), direction) + wobble_, -1.0f, 1.0f);
+  wantsToMove_ = forward > 0.2f;
+  gc->joystick->SetVirtualInput({turn, std::max(forward, 0.0f)});
+}
+
+bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
+  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
+  if (!hud) return false;
+  const Vector3 here = player.transform().position();
+  const float hunger = hud->hungerSlider ? hud->hungerSlider->fill() : 1.0f;
+  const float health = hud->healthSlider ? hud->healthSlider->fill() : 1.0f;
+  sinceDrink_ += kFrame;
+  sinceBite_ += kFrame;
+
+  // Eating a body in reach: hold the eat button until the meal completes (about 2 s).
+  if (eating_ > 0.0 || (hunger < 0.6f && player.eatingEnemy && hud->IsEatButtonShown())) {
+    if (eating_ == 0.0) hud->EatButtonPressed();
+    eating_ += kFrame;
+    activity_ = "eating";
+    Steer(player, player.transform().forward(), 0.0f);
+    if (!hud->isEatButtonPressed || eating_ > 2.5) {
+      if (hud->isEatButtonPressed) hud->EatButtonReleased();
+      if (eating_ > 1.9) ++meals_;
+      eating_ = 0.0;
+    }
+    return true;
+  }
+  // Drinking at water now and then.
+  if (drinking_ > 0.0 || (player.isOnWater && sinceDrink_ > 60.0)) {
+    if (drinking_ == 0.0) hud->DrinkButtonPressed();
+    drinking_ += kFrame;
+    activity_ = "drinking";
+    Steer(player, player.transform().forward(), 0.0f);
+    if (drinking_ > 2.0) {
+      hud->DrinkButtonReleased();
+      drinking_ = 0.0;
+      sinceDrink_ = 0.0;
+      ++drinks_;
+    }
+    return true;
+  }
+  Enemy* target = NearestLivingEnemy(engine, here, 70.0f);
+  // A fight that is being lost: run away for a while.
+  if (fleeing_ > 0.0 || (health < 0.3f && target && target->IsProvoked())) {
+    if (fleeing_ <= 0.0) fleeing_ = 8.0;
+    fleeing_ -= kFrame;
+    activity_ = "fleeing";
+    if (target) Steer(player, here - target->transform().position(), 1.0f);
+    return true;
+  }
+  // A body nearby and hungry: go to it.
+  if (hunger < 0.6f) {
+    for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+      if (e->State() != Constants::kEnemyDead) continue;
+      Vector3 to = e->transform().position() - here;
+      if (to.magnitude() > 60.0f) continue;
+      activity_ = "going to a body";
+      Steer(player, to, to.magnitude() > 4.0f ? 0.6f : 0.1f);
+      return true;
+    }
+  }
+  if (!target) return false;
+  Vector3 to = target->transform().position() - here;
+  float reach = player.attackRadius * 0.8f;
+  if (to.magnitude() > reach) {
+    activity_ = "hunting";
+    Steer(player, to, 1.0f);
+    return true;
+  }
+  activity_ = "biting";
+  Steer(player, to, 0.0f);
+  if (sinceBite_ > 0.6 && player.State() != Constants::kPlayerAttacking) {
+    player.Attack();
+    sinceBite_ = 0.0;
+  }
+  return true;
 }
 
 Vector3 Autopilot::NearestWater(Engine& engine, Vector3 from) const {
@@ -92,31 +259,12 @@ void Autopilot::ChooseGoal(HxPlayer& player) {
 }
 
 void Autopilot::Drive(Engine& engine, HxPlayer& player) {
-  GameController* gc = GameController::SharedController();
-  Joystick* stick = gc->joystick.get();
-  if (!stick) return;
   Transform& t = player.transform();
   const Vector3 here = t.position();
-  if (player.isOnWater) swimming_ += kFrame;
 
   goalLeft_ -= kFrame;
   if (goalLeft_ <= 0.0) ChooseGoal(player);
 
-  // Stuck against a tree or a wall: jump and pick another way.
-  if (Vector3::Distance(here, lastPosition_) > 0.5f) {
-    lastPosition_ = here;
-    sinceProgress_ = 0.0;
-  } else {
-    sinceProgress_ += kFrame;
-  }
-  if (sinceProgress_ > 2.5 && player.IsCameraRotationComplete()) {
-    if (player.IsGrounded()) {
-      player.Jump();
-      ++jumps_;
-    }
-    heading_ = -t.forward();
-    sinceProgress_ = 0.0;
-  }
   // Now and then a jump for the joy of it.
   if (rng_.RangeInt(0, 600) == 0 && player.IsGrounded()) {
     player.Jump();
@@ -147,9 +295,7 @@ void Autopilot::Drive(Engine& engine, HxPlayer& player) {
     case Goal::kTurn:
       break;
   }
-  // Away from the boundary walls.
-  if (std::max(std::fabs(here.x), std::fabs(here.z)) > 240.0f) direction = Vector3{0, 0, 0} - here;
-  stick->SetVirtualInput({TurnTowards(t, direction), forward});
+  Steer(player, direction, forward);
 }
 
 }  // namespace wk::app

@@ -1,15 +1,20 @@
 #pragma once
 // The built-in bot: plays through the same inputs a player has. It presses offline play on the
-// menu, then steers the on-screen joystick and presses the creature's actions: it walks, runs,
-// double-runs, jumps, heads for water to swim, and gets itself unstuck.
+// menu, then steers the on-screen joystick and presses the creature's actions: it hunts the
+// nearest enemy and bites it until it dies, eats the body when hungry, drinks at water, runs from
+// a fight it is losing, and otherwise walks, runs, double-runs, jumps, swims and gets unstuck.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/math/random.h"
 #include "platform/math/vector3.h"
+#include "platform/scene/object.h"
 
 namespace wk {
+class Enemy;
 class Engine;
+class GameController;
 class HxPlayer;
 }  // namespace wk
 
@@ -24,6 +29,12 @@ class Autopilot {
   int jumps() const { return jumps_; }
   int doubleRuns() const { return doubleRuns_; }
   double secondsSwimming() const { return swimming_; }
+  int kills() const { return kills_; }
+  int meals() const { return meals_; }
+  int drinks() const { return drinks_; }
+  // Why and when the creature died ("" while alive): "health", "hunger" or "water".
+  const std::string& causeOfDeath() const { return causeOfDeath_; }
+  double deathAt() const { return deathAt_; }
 
  private:
   enum class Goal { kWander, kRun, kDoubleRun, kToWater, kTurn };
@@ -31,6 +42,14 @@ class Autopilot {
   void Drive(Engine& engine, HxPlayer& player);
   void ChooseGoal(HxPlayer& player);
   Vector3 NearestWater(Engine& engine, Vector3 from) const;
+  Enemy* NearestLivingEnemy(Engine& engine, Vector3 from, float within) const;
+  void CountKills(Engine& engine);
+  void RecordDeath(Engine& engine, GameController& gc);
+  // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
+  bool Survive(Engine& engine, GameController& gc, HxPlayer& player);
+  void Steer(HxPlayer& player, Vector3 direction, float forward);
+  // Keeps off the world's edge and gets free when stuck; true when it steered this frame.
+  bool Unstick(HxPlayer& player);
 
   Random rng_;
   Goal goal_ = Goal::kWander;
@@ -43,6 +62,20 @@ class Autopilot {
   int doubleRuns_ = 0;
   double swimming_ = 0.0;
   bool pressedPlay_ = false;
+  int kills_ = 0;
+  int meals_ = 0;
+  int drinks_ = 0;
+  std::string causeOfDeath_;
+  double deathAt_ = 0.0;
+  double eating_ = 0.0;     // seconds the eat button has been held
+  double drinking_ = 0.0;   // seconds the drink button has been held
+  double sinceDrink_ = 1e9;
+  double fleeing_ = 0.0;
+  double sinceBite_ = 0.0;
+  float wobble_ = 0.002f;
+  bool wantsToMove_ = false;
+  double returning_ = 0.0;
+  std::vector<Ref<Enemy>> counted_;  // enemies seen dead
 };
 
 }  // namespace wk::app

@@ -3,6 +3,8 @@
 #include "common/constants.h"
 #include "content/content.h"
 #include "desktop_controls.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/hx_slider.h"
@@ -43,6 +45,8 @@ JsonObject PlayerReport(GameController& gc) {
 JsonObject AutopilotReport(const Autopilot& a) {
   JsonObject o;
   o.Add("activity", a.activity());
+  o.Add("meals", a.meals());
+  o.Add("drinks", a.drinks());
   o.Add("jumps", a.jumps());
   o.Add("doubleRuns", a.doubleRuns());
   o.Add("secondsSwimming", a.secondsSwimming());
@@ -92,6 +96,8 @@ void GameSession::RunHeadless(double seconds) {
 
 void GameSession::Shutdown() {
   if (!prefs_) return;
+  // The scene goes first: its components may still store values as they end.
+  engine_.DestroyAllObjects();
   prefs_->Flush();
   if (PlayerPrefs::installed()) PlayerPrefs::Install(nullptr);
   Application::onQuitting = nullptr;
@@ -112,6 +118,21 @@ JsonObject GameSession::Report() {
   o.Add("simSeconds", frames_ / 60.0);
   o.Add("wallSeconds", wall);
   if (gc && gc->player) o.Add("player", PlayerReport(*gc));
+  if (gc) o.Add("collectedCurrency", gc->collectedCurrency);
+  int alive = 0;
+  for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) alive += !e->IsDead() && !e->IsFree();
+  o.Add("enemiesAlive", alive);
+  if (gc && gc->enemyGenerator) {
+    o.Add("populationCount", gc->enemyGenerator->totalEnemies);
+    o.Add("populationMax", gc->enemyGenerator->maxEnemies);
+  }
+  if (autopilot_) {
+    o.Add("kills", autopilot_->kills());
+    if (!autopilot_->causeOfDeath().empty()) {
+      o.Add("causeOfDeath", autopilot_->causeOfDeath());
+      o.Add("deathAt", autopilot_->deathAt());
+    }
+  }
   if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
   if (PlayerPrefs::installed()) {
     o.Add("points", Controller::GetCurrency());

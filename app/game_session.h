@@ -40,6 +40,7 @@ class GameSession {
   // The keyboard, mouse and gamepad on the HUD (set by Boot).
   DesktopControls* controls() { return controls_; }
   const Options& options() const { return options_; }
+  const Autopilot* autopilot() const { return autopilot_.get(); }
 
  private:
   Options options_;

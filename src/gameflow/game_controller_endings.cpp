@@ -3,7 +3,11 @@
 #include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "enemies/enemy_generator.h"
+#include "gameflow/game_ui.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
+#include "menus/settings_ui.h"
+#include "multiplayer/room_match_maker_settings.h"
 #include "persistence/controller.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/mini_map.h"
@@ -66,20 +70,29 @@ void GameController::ShowBattlesWonAfterDelay() {
   GoBackToMainMenu();
 }
 
-void GameController::GoBackToMainMenu() { RestartPressed(); }
+void GameController::GoBackToMainMenu() {
+  // The camera rides on the player; it goes back to the scene so it outlives the player.
+  if (GameObject* camera = engine().FindWithTag("MainCamera")) {
+    camera->transform().SetParent(transform().parent(), true);
+    if (auto* listener = camera->GetComponent<AudioListener>()) listener->set_enabled(true);
+  }
+  RestartPressed();
+}
 
 void GameController::StartOnlineGame(bool showMessage) {
   if (gameUI) gameUI->SetActive(true);
   if (miniMap) miniMap->SetActive(true);
   if (menuUI) menuUI->SetActive(false);
-  if (uiController) {
-    uiController->PersistSoundValues();
-    uiController->UpdateUI();
+  if (uiController && uiController->menuUI && uiController->menuUI->settingsUI) {
+    uiController->menuUI->settingsUI->SetValues();
   }
+  if (uiController && uiController->gameUI) uiController->gameUI->UpdateUI();
   state = Constants::kGameStateStarted;
   Time::SetTimeScale(1.0f);
   if (magicItemsParent) magicItemsParent->SetActive(false);
-  (void)showMessage;
+  if (showMessage) {
+    ShowMessage("第一个 " + std::to_string(RoomMatchMakerSettings::maxPlayerKills) + " 杀戮赢得比赛", 4.0f);
+  }
 }
 
 void GameController::ShowOnlineGameWon() {

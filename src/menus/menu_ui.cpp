@@ -75,6 +75,8 @@ void MenuUI::PlayOfflineGame() {
   Controller::gameModeType = GameModeType::kOffline;
   runStarted_ = true;
   if (gc) gc->InitializePlayer();
+  // The open world fills with enemies; a battle drops its own waves instead.
+  if (gc && !Controller::isBattlesMode) gc->CallEnemyGenerator();
 }
 
 void MenuUI::OnGameMenuPressed() {

@@ -108,7 +108,9 @@ TEST_F(GameControllerEndingsTest, OnlineDeathOffersNoGameOverScreen) {
 TEST_F(GameControllerEndingsTest, OnlineStartShowsTheHudAndHidesTheMenu) {
   menu->SetActive(true);
   gc->PauseGame(true);
-  gc->StartOnlineGame(false);
+  gc->StartOnlineGame(true);
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "第一个 8 杀戮赢得比赛") << "the room's kill limit";
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
   EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
   EXPECT_TRUE(hud->gameObject().activeSelf());

@@ -16,10 +16,7 @@ Engine::Engine() : previous_(g_current) {
 
 Engine::~Engine() {
   // Tear the scene down with its callbacks so components can unregister from systems.
-  for (auto& go : objects_) {
-    if (!go->transform().parent()) Destroy(go.get());
-  }
-  ProcessDestroyQueue();
+  DestroyAllObjects();
   objects_.clear();
   systems_.clear();
   g_current = previous_;
@@ -232,6 +229,13 @@ void Engine::Destroy(Object* obj, float delay) {
     MarkDestroying(*c);
   }
   destroyQueue_.push_back(Ref<Object>(obj));
+}
+
+void Engine::DestroyAllObjects() {
+  for (auto& go : objects_) {
+    if (!go->transform().parent()) Destroy(go.get());
+  }
+  ProcessDestroyQueue();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {

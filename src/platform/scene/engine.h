@@ -53,6 +53,9 @@ class Engine {
   // Deferred to the end of the frame (or `delay` seconds of scaled time later); safe to repeat.
   void Destroy(Object* obj, float delay = 0.0f);
   void DontDestroyOnLoad(GameObject* obj);
+  // Destroys every object now, with its callbacks (the end of a session, before the services the
+  // objects use go away).
+  void DestroyAllObjects();
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // Build batches: Awake/OnEnable of components created inside wait until the outermost closes.

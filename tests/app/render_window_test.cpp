@@ -273,7 +273,7 @@ TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
   const uint64_t before = engine.time().frameCount;
   bool ok;
   {
-    test::DriverStartup startup;  // a second window: the driver's per-window state is its own
+    [[maybe_unused]] test::DriverStartup startup;  // a second window: the driver's per-window state is its own
     ok = desktop::RunWindowed(engine, options, &error);
   }
   ASSERT_TRUE(ok) << error;
@@ -288,7 +288,7 @@ TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
   };
   options.screenshotPath.clear();
   {
-    test::DriverStartup startup;
+    [[maybe_unused]] test::DriverStartup startup;
     ok = desktop::RunWindowed(engine, options, &error);
   }
   EXPECT_TRUE(ok) << error;
@@ -296,7 +296,7 @@ TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
   options.frame = nullptr;
   options.screenshotPath = "/no/such/folder/shot.png";
   {
-    test::DriverStartup startup;
+    [[maybe_unused]] test::DriverStartup startup;
     ok = desktop::RunWindowed(engine, options, &error);
   }
   EXPECT_FALSE(ok);

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "platform/ui/ui_painter.h"
 #include "support/progression_fixture.h"
 #include "support/temp_dir.h"
@@ -154,6 +155,40 @@ TEST_F(UiWindowTest, TheGamesMenuGivesWayToTheHudWhenPlayIsPressed) {
   }
   renderer->SetUiHook(nullptr);
   test::ResetProgressionRunTimeState();
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+// The menu's main page and its spell shop as a player sees them.
+TEST_F(UiWindowTest, TheMainPageAndTheSpellShopShowTheirTexts) {
+  test::ResetProgressionRunTimeState();
+  test::ScopedTempDir dir;
+  app::Options options;
+  options.dataDir = dir.path().string();
+  app::GameSession session(options);
+  session.Boot();
+  UiPainter ui(session.engine());
+  Render(session.engine(), ui, 3);
+  Keep("menu_main_page.png");
+  GameObject* magicTab = session.engine().Find("MagicTab");
+  ASSERT_NE(magicTab, nullptr);
+  magicTab->GetComponent<Toggle>()->SetIsOn(true);
+  Picture shop = Render(session.engine(), ui, 3);
+  Keep("menu_spell_shop.png");
+  // The fireball's offer is on the page with its price.
+  bool sawPrice = false;
+  for (Text* t : session.engine().FindObjectsOfType<Text>()) sawPrice = sawPrice || t->text() == "300AP";
+  EXPECT_TRUE(sawPrice) << "the shop lists the fireball at 300 points";
+  long bright = 0;
+  for (float y = 100; y < 620; y += 4) {
+    for (float x = 100; x < 1180; x += 4) bright += At(shop, x, y).luminance() > 200 ? 1 : 0;
+  }
+  EXPECT_GT(bright, 200) << "texts drawn on the dark page";
+  renderer->SetUiHook(nullptr);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 
 // "冒险点  1,234" across the top of a page.
 Text& PointsHeader(Transform& page) {
-  AddText("PointsLabel", &page, {{0.5f, 1.0f}, {-90.0f, -4.0f}, {180.0f, 44.0f}}, "冒险点", 28,
+  AddText("PointsLabel", &page, {{0.5f, 1.0f}, {-100.0f, -4.0f}, {180.0f, 44.0f}}, "冒险点", 28,
           TextAnchor::kMiddleRight, kMuted);
-  return AddText("PointsText", &page, {{0.5f, 1.0f}, {90.0f, -4.0f}, {180.0f, 44.0f}}, "0", 32, TextAnchor::kMiddleLeft,
+  return AddText("PointsText", &page, {{0.5f, 1.0f}, {100.0f, -4.0f}, {180.0f, 44.0f}}, "0", 32, TextAnchor::kMiddleLeft,
                  kGold);
 }
 
@@ -40,7 +40,7 @@ void SpellCard(Transform& grid, CraftItemsUI& shop, const SpellOffer& offer, Vec
   Image& lock = AddCard("LockLabel", &t, {}, kDim);
   RectTransform::Of(lock.gameObject()).Stretch(0, 56, 0, 0);
   Text& level = AddText("UnlockLevel", &lock.transform(), {}, "", 30);
-  RectTransform::Of(level.gameObject()).Stretch();
+  RectTransform::Of(level.gameObject()).Stretch(0, 0, 0, 56);  // below the name, which stays readable
 
   MagicSpellButton* spell = card.gameObject().AddComponent<MagicSpellButton>();
   spell->craftItemsUI = Ref<CraftItemsUI>(&shop);

@@ -25,9 +25,9 @@ class Rigidbody;
 class MagicBall : public Behaviour {
  public:
   static constexpr float kDamageDelay = 0.75f;
-  static constexpr float kDestroyDelay = 5.0f;      // after exploding
-  static constexpr float kExplodeTimeout = 4.0f;    // after the throw, for a ball that meets nothing
-  static constexpr float kAreaRadiusFactor = 3.0f;  // × the caster's attackRadius
+  static constexpr float kDestroyDelay = 5.0f;          // after exploding
+  static constexpr float kExplodeTimeout = 4.0f;        // after the throw, for a ball that meets nothing
+  static constexpr float kAreaRadiusFactor = 3.0f;      // × the caster's attackRadius
   static constexpr float kDamageFactor = 2.0f * 0.25f;  // × damageValue × stamina points
 
   // Colliders in the blast and the damage each enemy takes.

@@ -22,8 +22,8 @@ class Collider;
 
 class ShootParticleEffect : public Behaviour {
  public:
-  static constexpr float kSpeed = 25.0f;            // units per second
-  static constexpr float kLifetime = 2.0f;          // seconds after Init
+  static constexpr float kSpeed = 25.0f;             // units per second
+  static constexpr float kLifetime = 2.0f;           // seconds after Init
   static constexpr float kHitEffectLifetime = 2.0f;  // the hit effect left on the target
 
   Template explosionEffect;  // the hit effect (no build: none)

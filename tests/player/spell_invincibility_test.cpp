@@ -17,9 +17,7 @@ class InvincibilityTest : public test::SpellFixture {
     normal = player->FirstRenderer()->sharedMaterial().get();
   }
   Material* Shown() const { return player->FirstRenderer()->material(); }
-  bool Playing(SoundManager::LongLivedSource s) const {
-    return sounds->source(s) && sounds->source(s)->isPlaying();
-  }
+  bool Playing(SoundManager::LongLivedSource s) const { return sounds->source(s) && sounds->source(s)->isPlaying(); }
   Material* normal = nullptr;
 };
 

@@ -53,14 +53,15 @@ TEST_F(ProjectileTest, AShotPassesThroughWhatIsNoLivingEnemy) {
 TEST_F(ProjectileTest, AShotPassesThroughItsCasterAndHitsAnotherPlayersCreature) {
   // Online the spell layers include the players' layer.
   player->onlineEnemyLayer |= 1 << content::kPlayerLayer;
-  GameObject* other = engine.Instantiate(content::PlayerTemplatePath(ReskinGameType::Amberfall), {0, 0, 8},
-                                         Quaternion::identity());
+  GameObject* other =
+      engine.Instantiate(content::PlayerTemplatePath(ReskinGameType::Amberfall), {0, 0, 8}, Quaternion::identity());
   other->GetComponent<HxPlayer>()->isControllable = false;
   Frames(2);
   // Launched behind the caster, so it flies through the caster's own body first.
   GameObject* go = engine.Instantiate(player->plasmaTemplate, {0, 1, -3}, Quaternion::identity());
   std::vector<GameObject*> hits;
-  go->GetComponent<ShootParticleEffect>()->Init(player->transform(), [&](Collider* c) { hits.push_back(&c->gameObject()); });
+  go->GetComponent<ShootParticleEffect>()->Init(player->transform(),
+                                                [&](Collider* c) { hits.push_back(&c->gameObject()); });
   Seconds(1.0);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits.front(), other);

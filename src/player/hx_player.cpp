@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "player/player_model.h"
 #include "player/ragdoll_switcher.h"
@@ -103,6 +104,17 @@ void HxPlayer::SetupInitialItems() {
   const float level = static_cast<float>(Controller::GetLevel());
   myScale = std::min(1.0f + (level - 1.0f) * kScalePerLevel, kMaxScale);
   transform().SetLocalScale(Vector3::one() * myScale);
+}
+
+MeshRenderer* HxPlayer::FirstRenderer() const {
+  if (!myRenderer.empty()) return myRenderer.front().get();
+  return model ? model->GetComponentInChildren<MeshRenderer>(true) : nullptr;
+}
+
+void HxPlayer::TurnOffInvincibility() {
+  isInvincible = false;
+  MeshRenderer* r = FirstRenderer();
+  if (r && normalMat) r->SetMaterial(normalMat);
 }
 
 void HxPlayer::UpdateDamageValue() { damageValue = Controller::GetAttack(); }

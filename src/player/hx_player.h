@@ -20,6 +20,7 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/template.h"
 #include "player/running_sound_type.h"
 
 namespace wk {
@@ -29,6 +30,8 @@ class AudioClip;
 class AudioSource;
 class Collider;
 class Enemy;
+class Material;
+class MeshRenderer;
 class Mushroom;
 class PlayerModel;
 class RagdollSwitcher;
@@ -88,6 +91,14 @@ class HxPlayer : public Behaviour {
   Ref<GameObject> homeTransform;
   int tatooMatIndex = 1;
   Ref<RagdollSwitcher> ragdollSwitcher;
+  // The model's renderers; the first one shows the invincibility material.
+  std::vector<Ref<MeshRenderer>> myRenderer;
+  std::shared_ptr<Material> invincibilityMat;
+  // Spell templates: thrown balls (MagicBall) and straight projectiles (ShootParticleEffect).
+  Template fireballTemplate;
+  Template iceBallTemplate;
+  Template plasmaTemplate;
+  Template poisonTemplate;
   // Spawn points to start from (given by the game flow controller).
   std::vector<Ref<GameObject>> spawnPoints;
 
@@ -131,6 +142,7 @@ class HxPlayer : public Behaviour {
   int damageValue = 0;
   Ref<Component> rotationTargetEnemy;  // the enemy the creature turns to face
   Ref<Water> water;                    // the water body in contact
+  std::shared_ptr<Material> normalMat;  // the first renderer's material before invincibility
 
   // ---- Properties ------------------------------------------------------------------------------
   Constants::PlayerState State() const { return state; }
@@ -187,7 +199,10 @@ class HxPlayer : public Behaviour {
   void ApplySuper() { onMagicSuper.Raise(); }
   void OnlineRespawn() { onOnlineRespawn.Raise(); }
   void Die(int killingId) { onDeath.Raise(killingId); }
-  void TurnOffInvincibility() { isInvincible = false; }
+  // Clears isInvincible and puts normalMat back on the first renderer (scheduled by name).
+  void TurnOffInvincibility();
+  // The first of myRenderer, else the first renderer of the model; null without one.
+  MeshRenderer* FirstRenderer() const;
   void JumpAndPlay();
   void StopJumpAndPlay();
   void Howl(bool isCallingFamily);

@@ -2,6 +2,7 @@
 
 #include "camera_audio/hx_camera.h"
 #include "gameflow/game_controller.h"
+#include "persistence/controller.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/engine.h"
@@ -49,6 +50,7 @@ void OfflinePlayerController::Start() {
   Listen(p, p->onEndFeetBurn, [this] { OnEndFeetBurn(); });
   Listen(p, p->onStartHighFly, [a] { a->StartHighFly(false); });
   Listen(p, p->onEndHighFly, [a] { a->EndHighFly(); });
+  ListenToSpells(p, a);
   if (GameObject* cam = engine().FindWithTag("MainCamera")) {
     if (auto* hxCamera = cam->GetComponent<HxCamera>()) {
       const EventToken token = hxCamera->onCameraRotationComplete.AddOnce([a] { a->CameraRotationComplete(); });
@@ -61,6 +63,37 @@ void OfflinePlayerController::Start() {
   if (GameController* gc = GameController::SharedController()) {
     Listen(gc, gc->onMove, [a](Vector2 v) { a->Move(v); });
   }
+}
+
+int OfflinePlayerController::LighteningDamage(int biteDamage, int staminaPoints) {
+  return Mathf::TruncToInt(static_cast<float>(biteDamage) * static_cast<float>(staminaPoints) * kLighteningShare);
+}
+
+int OfflinePlayerController::InvincibleSeconds(int staminaPoints) {
+  return Mathf::TruncToInt(static_cast<float>(staminaPoints) * kInvincibleSecondsPerPoint + kInvincibleBaseSeconds);
+}
+
+// Each spell event casts through the actions layer; what its effects hit comes back through the
+// actions layer's relays, and every living enemy among the hits takes the damage once.
+void OfflinePlayerController::ListenToSpells(HxPlayer* p, PlayerActions* a) {
+  Listen(p, p->onMagicFireball, [p, a] { a->MagicFireball(p->DamageValue()); });
+  Listen(p, p->onMagicFrostBall, [p, a] { a->MagicFrostBall(p->DamageValue()); });
+  Listen(p, p->onMagicLightening,
+         [p, a] { a->MagicLightening(LighteningDamage(p->DamageValue(), Controller::GetStaminaPoints())); });
+  Listen(p, p->onMagicPlasma, [p, a] { a->MagicPlasma(p->DamageValue()); });
+  Listen(p, p->onMagicPoison, [p, a] { a->MagicPoison(p->DamageValue()); });
+  Listen(p, p->onMagicSuper, [p, a] { a->MagicSuper(p->DamageValue()); });
+  Listen(p, p->onMagicInvincible, [a] { a->MagicInvincible(InvincibleSeconds(Controller::GetStaminaPoints())); });
+  Listen(p, p->onMagicHealth, [a] { a->MagicHealth(); });
+
+  const auto area = [](const std::vector<Collider*>& hits, int damage) { HxPlayer::DamageEnemies(hits, damage); };
+  Listen(a, a->onApplyFireBallEffect, area);
+  Listen(a, a->onApplyFrostBallEffect, area);
+  Listen(a, a->onApplyThunderEffect, area);
+  const auto single = [](Collider* hit, int damage) { HxPlayer::DamageEnemies({hit}, damage); };
+  Listen(a, a->onApplyPlasmaMagicEffect, single);
+  Listen(a, a->onApplyPoisonMagicEffect, single);
+  Listen(a, a->onApplySuperMagicEffect, single);
 }
 
 void OfflinePlayerController::OnDestroy() {

@@ -18,7 +18,14 @@ class PlayerActions;
 class OfflinePlayerController : public Behaviour {
  public:
   static constexpr float kFeetBurnInterval = 2.0f;
-  static constexpr float kFeetBurnShare = 0.25f;  // of the bite damage, per burn
+  static constexpr float kFeetBurnShare = 0.25f;    // of the bite damage, per burn
+  static constexpr float kLighteningShare = 0.25f;  // × bite damage × stamina points
+  static constexpr float kInvincibleSecondsPerPoint = 0.5f;
+  static constexpr float kInvincibleBaseSeconds = 4.0f;
+
+  // Damage given to the actions layer for each spell (D the bite damage, S the stamina points).
+  static int LighteningDamage(int biteDamage, int staminaPoints);  // trunc(D × S × 0.25)
+  static int InvincibleSeconds(int staminaPoints);                 // trunc(S × 0.5 + 4)
 
   Ref<HxPlayer> player;              // taken from the same object at start
   Ref<PlayerActions> playerActions;  // taken from the same object at start
@@ -36,6 +43,7 @@ class OfflinePlayerController : public Behaviour {
   template <typename T, typename... A, typename F>
   void Listen(T* owner, Event<A...>& event, F&& fn);
   void Bite();
+  void ListenToSpells(HxPlayer* p, PlayerActions* a);
   void OnStartFeetBurn();
   void OnEndFeetBurn();
   void FeetBurn();

@@ -36,6 +36,7 @@ void PlayerActions::Start() {
 }
 
 void PlayerActions::OnDestroy() {
+  StopListeningForThrow();
   if (HxPlayer* p = player.get()) {
     if (PlayerModel* pm = p->playerModel()) {
       pm->onDeathComplete.Remove(deathToken_);

@@ -2,6 +2,7 @@
 
 #include "content/creatures/creature_spec.h"
 #include "content/creatures/player_animator.h"
+#include "content/creatures/spell_templates.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/box_collider.h"
@@ -15,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitive_mesh.h"
 #include "platform/scene/engine.h"
+#include "player/effects_handler.h"
 #include "player/hx_player.h"
 #include "player/offline_player_controller.h"
 #include "player/player_actions.h"
@@ -141,8 +143,13 @@ void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
   check.AddComponent<Rigidbody>()->set_isKinematic(true);
   Child("TargetHead", root, {0.0f, h * 0.85f, r * 1.2f});
 
+  for (MeshRenderer* r : model.GetComponentsInChildren<MeshRenderer>(true)) p->myRenderer.emplace_back(r);
+  WireSpells(*p);
+
   auto* actions = root.AddComponent<PlayerActions>();
-  actions->smokeEffect = Ref<GameObject>(&Child("FeetSmoke", root, {0.0f, 0.1f, 0.0f}, false));
+  GameObject& smoke = Child("FeetSmoke", root, {0.0f, 0.1f, 0.0f}, false);
+  actions->smokeEffect = Ref<GameObject>(&smoke);
+  actions->effectsHandler = Ref<EffectsHandler>(&AddCreatureEffects(root, smoke));
   root.AddComponent<OfflinePlayerController>();
 }
 

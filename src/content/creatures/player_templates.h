@@ -11,6 +11,9 @@
 //                         own that enemies sense; the camera's orbit centre
 //     TargetHead          what the intro camera looks at
 //     FeetSmoke           smoke shown on lava
+//     Effects             the creature's effects holder: launch flashes, lightning visual
+//                         (spell_templates.h); the spell templates and the invincibility
+//                         material are set on HxPlayer
 //
 // The controllers are also registered as assets at "Animators/<Variant>/Player".
 #include <string>

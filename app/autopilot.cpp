@@ -7,6 +7,10 @@
 #include "gameflow/game_ui.h"
 #include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
+#include "menus/magic_spell_button.h"
+#include "world/food.h"
+#include "world/mushroom.h"
+#include "world/surprise_object.h"
 #include "platform/ui/image.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -140,6 +144,20 @@ Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within)
   return best;
 }
 
+bool Autopilot::CastOwnedSpell(GameUI& hud, HxPlayer& player) {
+  if (rng_.RangeInt(0, 4) != 0) return false;
+  const MagicType order[] = {MagicType::kFireball, MagicType::kLightening, MagicType::kIceBall, MagicType::kPlasma,
+                             MagicType::kPoison, MagicType::kSuper, MagicType::kInvincibility, MagicType::kHealth};
+  for (MagicType t : order) {
+    if (MagicSpellButton::GetMagicSpellCount(t) <= 0) continue;
+    if (t == MagicType::kInvincibility && player.isInvincible) continue;
+    hud.MagicSpellPressed(t);
+    ++casts_;
+    return true;
+  }
+  return false;
+}
+
 void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
   GameController* gc = GameController::SharedController();
   if (!gc || !gc->joystick) return;
@@ -160,7 +178,8 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
   sinceBite_ += kFrame;
 
   // Eating a body in reach: hold the eat button until the meal completes (about 2 s).
-  if (eating_ > 0.0 || (hunger < 0.6f && player.eatingEnemy && hud->IsEatButtonShown())) {
+  const bool edible = player.eatingEnemy || player.eatingObject || player.eatingMushroom;
+  if (eating_ > 0.0 || (hunger < 0.6f && edible && hud->IsEatButtonShown())) {
     if (eating_ == 0.0) hud->EatButtonPressed();
     eating_ += kFrame;
     activity_ = "eating";
@@ -195,14 +214,43 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
     if (target) Steer(player, here - target->transform().position(), 1.0f);
     return true;
   }
-  // A body nearby and hungry: go to it.
+  // Hungry: the nearest body, food or mushroom, whatever is closest.
   if (hunger < 0.6f) {
+    Vector3 best;
+    float bestDistance = hunger < 0.35f ? 250.0f : 90.0f;
+    const char* what = nullptr;
+    auto consider = [&](Vector3 at, const char* kind) {
+      float d = Vector3::Distance(at, here);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = at;
+        what = kind;
+      }
+    };
     for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
-      if (e->State() != Constants::kEnemyDead) continue;
-      Vector3 to = e->transform().position() - here;
-      if (to.magnitude() > 60.0f) continue;
-      activity_ = "going to a body";
-      Steer(player, to, to.magnitude() > 4.0f ? 0.6f : 0.1f);
+      if (e->State() == Constants::kEnemyDead) consider(e->transform().position(), "going to a body");
+    }
+    for (Food* f : engine.FindObjectsOfType<Food>()) {
+      if (!f->isPicked() && !f->GetComponent<Enemy>()) consider(f->transform().position(), "going to food");
+    }
+    for (Mushroom* m : engine.FindObjectsOfType<Mushroom>()) {
+      if (!m->isEaten()) consider(m->transform().position(), "going to a mushroom");
+    }
+    if (what) {
+      activity_ = what;
+      Vector3 to = best - here;
+      Steer(player, to, bestDistance > 4.0f ? 0.7f : 0.1f);
+      return true;
+    }
+  }
+  // A question-mark box in sight is worth a detour when nothing is hunting it.
+  if (!target || Vector3::Distance(target->transform().position(), here) > 40.0f) {
+    for (SurpriseObject* box : engine.FindObjectsOfType<SurpriseObject>()) {
+      if (box->isCollected) continue;
+      Vector3 to = box->transform().position() - here;
+      if (to.magnitude() > 90.0f) continue;
+      activity_ = "opening a surprise box";
+      Steer(player, to, 1.0f);
       return true;
     }
   }
@@ -217,7 +265,8 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
   activity_ = "biting";
   Steer(player, to, 0.0f);
   if (sinceBite_ > 0.6 && player.State() != Constants::kPlayerAttacking) {
-    player.Attack();
+    // A spell it owns now and then, through its HUD button; otherwise a bite.
+    if (!CastOwnedSpell(*hud, player)) player.Attack();
     sinceBite_ = 0.0;
   }
   return true;

@@ -15,6 +15,7 @@ namespace wk {
 class Enemy;
 class Engine;
 class GameController;
+class GameUI;
 class HxPlayer;
 }  // namespace wk
 
@@ -30,6 +31,7 @@ class Autopilot {
   int doubleRuns() const { return doubleRuns_; }
   double secondsSwimming() const { return swimming_; }
   int kills() const { return kills_; }
+  int casts() const { return casts_; }
   int meals() const { return meals_; }
   int drinks() const { return drinks_; }
   // Why and when the creature died ("" while alive): "health", "hunger" or "water".
@@ -48,6 +50,8 @@ class Autopilot {
   // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
   bool Survive(Engine& engine, GameController& gc, HxPlayer& player);
   void Steer(HxPlayer& player, Vector3 direction, float forward);
+  // Casts a spell it holds a charge of through the HUD's button; false when it held none (or chose not to).
+  bool CastOwnedSpell(GameUI& hud, HxPlayer& player);
   // Keeps off the world's edge and gets free when stuck; true when it steered this frame.
   bool Unstick(HxPlayer& player);
 
@@ -63,6 +67,7 @@ class Autopilot {
   double swimming_ = 0.0;
   bool pressedPlay_ = false;
   int kills_ = 0;
+  int casts_ = 0;
   int meals_ = 0;
   int drinks_ = 0;
   std::string causeOfDeath_;

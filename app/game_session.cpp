@@ -6,6 +6,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
+#include "menus/magic_spell_button.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
@@ -46,6 +47,7 @@ JsonObject AutopilotReport(const Autopilot& a) {
   JsonObject o;
   o.Add("activity", a.activity());
   o.Add("meals", a.meals());
+  o.Add("casts", a.casts());
   o.Add("drinks", a.drinks());
   o.Add("jumps", a.jumps());
   o.Add("doubleRuns", a.doubleRuns());
@@ -135,6 +137,12 @@ JsonObject GameSession::Report() {
   }
   if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
   if (PlayerPrefs::installed()) {
+    JsonObject spells;
+    for (int i = 0; i < kMagicTypeCount; ++i) {
+      MagicType t = static_cast<MagicType>(i);
+      spells.Add(std::string(MagicTypeName(t)), MagicSpellButton::GetMagicSpellCount(t));
+    }
+    o.Add("spells", spells);
     o.Add("points", Controller::GetCurrency());
     o.Add("totalPoints", Controller::GetTotalCurrency());
     o.Add("level", Controller::GetLevel());

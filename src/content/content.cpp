@@ -6,12 +6,14 @@
 #include "content/scenes/start_scene.h"
 #include "content/sounds/sound_registration.h"
 #include "content/world/game_layers.h"
+#include "content/world/surprise_boxes.h"
 #include "platform/scene/engine.h"
 
 namespace wk::content {
 
 void RegisterContent(Engine& engine, const ContentOptions& options) {
   RegisterGameLayers();
+  RegisterNymphTemplate(engine);
   RegisterSounds(engine.resources());
   RegisterPlayerTemplates(engine);
   RegisterEnemyTemplates(engine);

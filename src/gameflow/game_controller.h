@@ -18,6 +18,7 @@ class EnemyGenerator;
 class HxPlayer;
 class Joystick;
 class Light;
+class SurpriseObjectController;
 class SoundManager;
 
 class Toggle;
@@ -35,6 +36,7 @@ class GameController : public Behaviour {
   Ref<SoundManager> soundManager;
   Ref<Joystick> joystick;
   Ref<Light> shadowsLight;
+  Ref<SurpriseObjectController> surpriseObjectController;
   Ref<EnemyGenerator> enemyGenerator;
 
   Ref<Toggle> mapToggle;

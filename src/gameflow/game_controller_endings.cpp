@@ -4,6 +4,7 @@
 #include "gameflow/game_controller.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_ui.h"
+#include "world/surprise_object_controller.h"
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "menus/settings_ui.h"
@@ -160,6 +161,7 @@ void GameController::InitializeItems(HxPlayer* newPlayer, bool isOnlineGame) {
   onInitPlayer.Raise(isOnlineGame);
   if (!Controller::isBattlesMode && soundManager) soundManager->PlayGameBackgroundSound();
   isGameStarted = true;
+  if (!Controller::isBattlesMode && surpriseObjectController) surpriseObjectController->Init();
   if (uiController) {
     uiController->SetupScoreText();
     uiController->SetupChatItems(isOnlineGame);

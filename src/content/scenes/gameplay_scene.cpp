@@ -7,6 +7,8 @@
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/variants/variant_records.h"
+#include "content/world/food_items.h"
+#include "content/world/surprise_boxes.h"
 #include "content/world/world_builder.h"
 #include "content/ui/ui_builder.h"
 #include "enemies/enemy_generator.h"
@@ -16,6 +18,7 @@
 #include "gameflow/ui_controller.h"
 #include "menus/firstnum.h"
 #include "menus/menu_ui.h"
+#include "world/surprise_object_controller.h"
 #include "menus/show_items.h"
 #include "menus/reskin_editor.h"
 #include "platform/render/camera.h"
@@ -35,6 +38,8 @@ void BuildGamePlayScene(const ContentOptions& options) {
   reskin->data = VariantRecords();
 
   WorldParts world = BuildWorld(options.seed);
+  SurpriseObjectController* surprises = BuildSurpriseBoxes(world, options.seed);
+  BuildFoodAndMushrooms(world, options.seed);
 
   GameObject* camera = GameObject::Create("Main Camera");
   camera->set_tag("MainCamera");
@@ -82,6 +87,7 @@ void BuildGamePlayScene(const ContentOptions& options) {
   }
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
+  gc->surpriseObjectController = Ref<SurpriseObjectController>(surprises);
   gc->soundManager = Ref<SoundManager>(sounds);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 

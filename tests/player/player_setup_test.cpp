@@ -61,11 +61,11 @@ TEST_F(SetupTest, EveryVariantHasACompletePlayerTemplate) {
     for (const Ref<GameObject>* part : {&p->throwHandTransform, &p->faceTransform, &p->foodPickupLocation, &p->foodDropLocation}) {
       EXPECT_TRUE(*part) << path;
     }
-    const content::CreatureSpec& spec = content::CreatureSpecFor(variant);
-    EXPECT_EQ(p->canFly, spec.canFly);
-    EXPECT_EQ(p->canHighFly, spec.canHighFly);
-    EXPECT_EQ(p->canSwim, spec.canSwim);
-    EXPECT_FLOAT_EQ(p->minYPos, spec.minYPos);
+    const content::CreatureSpec& record = content::CreatureSpecFor(variant);
+    EXPECT_EQ(p->canFly, record.canFly);
+    EXPECT_EQ(p->canHighFly, record.canHighFly);
+    EXPECT_EQ(p->canSwim, record.canSwim);
+    EXPECT_FLOAT_EQ(p->minYPos, record.minYPos);
   }
 }
 

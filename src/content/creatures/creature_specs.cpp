@@ -108,18 +108,18 @@ CreatureSpec Frostvale() {
   return s;
 }
 
-const std::array<CreatureSpec, kReskinGameTypeCount>& Specs() {
-  static const std::array<CreatureSpec, kReskinGameTypeCount> specs = {
+const std::array<CreatureSpec, kReskinGameTypeCount>& AllCreatures() {
+  static const std::array<CreatureSpec, kReskinGameTypeCount> records = {
       Amberfall(), Brackenmoor(), Cinderhollow(), Duskwater(), Emberpeak(), Frostvale(),
   };
-  return specs;
+  return records;
 }
 
 }  // namespace
 
 const CreatureSpec& CreatureSpecFor(ReskinGameType variant) {
   const int i = static_cast<int>(variant);
-  return Specs()[static_cast<size_t>(i >= 0 && i < kReskinGameTypeCount ? i : 0)];
+  return AllCreatures()[static_cast<size_t>(i >= 0 && i < kReskinGameTypeCount ? i : 0)];
 }
 
 }  // namespace wk::content

@@ -84,10 +84,10 @@ void AddLocomotion(AnimatorController& c) {
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> BuildPlayerAnimator(const CreatureSpec& spec) {
-  auto c = std::make_shared<AnimatorController>(std::string(ReskinGameTypeName(spec.variant)) + "Player");
+std::shared_ptr<AnimatorController> BuildPlayerAnimator(const CreatureSpec& record) {
+  auto c = std::make_shared<AnimatorController>(std::string(ReskinGameTypeName(record.variant)) + "Player");
   AddParameters(*c);
-  AddStates(*c, spec);
+  AddStates(*c, record);
   AddActionTransitions(*c);
   AddLocomotion(*c);
   return c;

@@ -10,6 +10,6 @@
 
 namespace wk::content {
 
-std::shared_ptr<AnimatorController> BuildPlayerAnimator(const CreatureSpec& spec);
+std::shared_ptr<AnimatorController> BuildPlayerAnimator(const CreatureSpec& record);
 
 }  // namespace wk::content

@@ -10,6 +10,6 @@
 
 namespace wk::content {
 
-std::shared_ptr<AnimatorController> BuildEnemyAnimator(const EnemySpec& spec);
+std::shared_ptr<AnimatorController> BuildEnemyAnimator(const EnemySpec& record);
 
 }  // namespace wk::content

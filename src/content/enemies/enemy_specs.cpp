@@ -48,8 +48,8 @@ std::vector<EnemySpec> BuildSpecs() {
 }  // namespace
 
 const std::vector<EnemySpec>& EnemySpecs() {
-  static const std::vector<EnemySpec> specs = BuildSpecs();
-  return specs;
+  static const std::vector<EnemySpec> records = BuildSpecs();
+  return records;
 }
 
 const EnemySpec& EnemySpecFor(int kind) {

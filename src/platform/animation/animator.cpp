@@ -229,7 +229,7 @@ void Animator::UpdateLayer(const AnimatorLayer& layer, LayerRuntime& rt, double 
 bool Animator::CanStart(const CompiledTransition& t, const AnimatorState& source, double from, double to,
                         bool fresh) const {
   for (size_t i = 0; i < t.conditionParams.size(); ++i) {
-    const AnimatorCondition& c = t.spec.conditions[i];
+    const AnimatorCondition& c = t.settings.conditions[i];
     const ParameterValue& v = values_[static_cast<size_t>(t.conditionParams[i])];
     const Type type = controller_->parameters()[static_cast<size_t>(t.conditionParams[i])].type;
     const double value = type == Type::kFloat ? v.f : v.i;
@@ -244,9 +244,9 @@ bool Animator::CanStart(const CompiledTransition& t, const AnimatorState& source
     }
     if (!holds) return false;
   }
-  if (!t.spec.hasExitTime) return true;
-  if (source.loop && t.spec.exitTime < 1.0f) return CrossesPassPoint(t.spec.exitTime, from, to, fresh, true);
-  return to + kEpsilon >= t.spec.exitTime;
+  if (!t.settings.hasExitTime) return true;
+  if (source.loop && t.settings.exitTime < 1.0f) return CrossesPassPoint(t.settings.exitTime, from, to, fresh, true);
+  return to + kEpsilon >= t.settings.exitTime;
 }
 
 bool Animator::TryStartTransition(const AnimatorLayer& layer, LayerRuntime& rt, double from, bool fresh) {
@@ -254,7 +254,7 @@ bool Animator::TryStartTransition(const AnimatorLayer& layer, LayerRuntime& rt, 
   const AnimatorState& source = layer.states[static_cast<size_t>(current)];
   const CompiledTransition* chosen = nullptr;
   for (const CompiledTransition& t : layer.anyStateTransitions) {
-    if (t.destination == current && !t.spec.canTransitionToSelf) continue;
+    if (t.destination == current && !t.settings.canTransitionToSelf) continue;
     if (CanStart(t, source, from, rt.current.time, fresh)) {
       chosen = &t;
       break;
@@ -272,7 +272,7 @@ bool Animator::TryStartTransition(const AnimatorLayer& layer, LayerRuntime& rt, 
   for (int p : chosen->conditionParams) {
     if (controller_->parameters()[static_cast<size_t>(p)].type == Type::kTrigger) values_[static_cast<size_t>(p)].b = false;
   }
-  Begin(rt, chosen->destination, chosen->spec.duration, chosen->spec.offset);
+  Begin(rt, chosen->destination, chosen->settings.duration, chosen->settings.offset);
   return true;
 }
 

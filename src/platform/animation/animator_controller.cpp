@@ -144,7 +144,7 @@ CompiledTransition AnimatorController::Compile(const AnimatorLayer& layer, Anima
     if (!std::isfinite(c.threshold)) Fail(name_, "transition to '" + t.destination + "' has a threshold that is not finite");
     out.conditionParams.push_back(p);
   }
-  out.spec = std::move(t);
+  out.settings = std::move(t);
   return out;
 }
 

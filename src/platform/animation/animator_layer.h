@@ -12,7 +12,7 @@
 namespace wk {
 
 struct CompiledTransition {
-  AnimatorTransition spec;
+  AnimatorTransition settings;
   int destination = -1;              // state index in the layer
   std::vector<int> conditionParams;  // parameter index of each condition
 };

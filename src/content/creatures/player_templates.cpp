@@ -48,6 +48,27 @@ void Draw(const char* name, GameObject& parent, std::shared_ptr<Mesh> mesh, Vect
   part.AddComponent<MeshRenderer>(std::make_shared<Material>(name, color));
 }
 
+// Legs down to the ground, ears, and wings for the creatures that fly: drawn parts only.
+void AddLimbs(GameObject& body, GameObject& head, const CreatureSpec& s) {
+  const float r = s.capsuleRadius;
+  const Vector3 bodySize = body.GetComponent<BoxCollider>()->size();
+  const float bodyBottom = -bodySize.y * 0.5f;
+  const float legLength = body.transform().localPosition().y + bodyBottom;  // down to the model's floor
+  auto leg = PrimitiveMesh::Cylinder(0.5f, 1.0f, 10);
+  for (float side : {-1.0f, 1.0f}) {
+    for (float end : {-1.0f, 1.0f}) {
+      Vector3 at{side * bodySize.x * 0.32f, bodyBottom - legLength * 0.5f, end * bodySize.z * 0.33f};
+      Draw("Leg", body, leg, at, {r * 0.32f, legLength * 0.5f, r * 0.32f}, s.accentColor);
+    }
+    Draw(side < 0 ? "EarLeft" : "EarRight", head, PrimitiveMesh::Cone(), {side * r * 0.35f, r * 0.55f, -r * 0.1f},
+         {r * 0.3f, r * 0.5f, r * 0.2f}, s.accentColor);
+    if (s.canFly) {
+      Draw(side < 0 ? "WingLeft" : "WingRight", body, PrimitiveMesh::Cube(), {side * bodySize.x * 1.1f, bodySize.y * 0.3f, 0.0f},
+           {bodySize.x * 1.4f, r * 0.08f, bodySize.z * 0.6f}, s.accentColor);
+    }
+  }
+}
+
 template <typename ColliderT>
 GameObject& Bone(const char* name, GameObject& model, Vector3 local, float mass) {
   GameObject& bone = Child(name, model, local);
@@ -95,6 +116,9 @@ GameObject& AddModel(GameObject& root, const CreatureSpec& s, const std::shared_
          Vector3::one() * (r * 0.18f), s.eyeColor);
   }
   Draw("Tail", body, PrimitiveMesh::Cone(), {0.0f, 0.0f, -r * 1.6f}, {r * 0.4f, r * 1.2f, r * 0.4f}, s.accentColor);
+  // The tail points back and a little up.
+  body.transform().Find("Tail")->SetLocalEulerAngles({-70.0f, 0.0f, 0.0f});
+  AddLimbs(body, head, s);
   return model;
 }
 

@@ -35,7 +35,8 @@ AudioSource* SoundManager::PlayTempSource(Clip clip) {
   AudioSource* s = GetAudioSource(clip, Controller::GetSFXValue());
   if (!s) return nullptr;
   s->Play();
-  engine().Destroy(s, clip->length());
+  // Sounds play on unscaled time (the paused menu too), so they go when the clip ends.
+  engine().DestroyAfterRealtime(s, clip->length());
   return s;
 }
 

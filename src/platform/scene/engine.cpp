@@ -159,6 +159,7 @@ void Engine::Frame(double unscaledDt) {
   t.deltaTime = static_cast<float>(scaledDt);
 
   timedCalls_.RunDue(t.frameTime);
+  realtimeCalls_.RunDue(t.unscaledTime);
   ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });
   routines_.ResumeFrame();
   ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
@@ -236,6 +237,12 @@ void Engine::DestroyAllObjects() {
     if (!go->transform().parent()) Destroy(go.get());
   }
   ProcessDestroyQueue();
+}
+
+void Engine::DestroyAfterRealtime(Object* obj, float delay) {
+  if (!obj || obj->destroying_) return;
+  Ref<Object> ref(obj);
+  realtimeCalls_.Schedule(this, "", [this, ref] { Destroy(ref.get()); }, time_.unscaledTime + delay, 0.0);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {

@@ -52,6 +52,9 @@ class Engine {
   GameObject* Instantiate(std::string_view path, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   // Deferred to the end of the frame (or `delay` seconds of scaled time later); safe to repeat.
   void Destroy(Object* obj, float delay = 0.0f);
+  // The same after `delay` seconds of unscaled time: for things that run at time scale 0 too,
+  // such as a sound played in the paused menu.
+  void DestroyAfterRealtime(Object* obj, float delay);
   void DontDestroyOnLoad(GameObject* obj);
   // Destroys every object now, with its callbacks (the end of a session, before the services the
   // objects use go away).
@@ -133,6 +136,7 @@ class Engine {
 
   TimeState time_;
   TimedCalls timedCalls_;
+  TimedCalls realtimeCalls_;  // on unscaled time
   RoutineScheduler routines_{time_};
   SceneManager scenes_;
   ResourceRegistry resources_;

@@ -168,6 +168,17 @@ TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(LifecycleTest, DestroyAfterRealtimeRunsAtTimeScaleZeroToo) {
+  GameObject* go = engine.CreateGameObject("a");
+  Ref<GameObject> ref(go);
+  engine.time().timeScale = 0.0f;
+  engine.DestroyAfterRealtime(go, 0.5f);
+  Seconds(0.4);
+  EXPECT_TRUE(ref);
+  Seconds(0.2);
+  EXPECT_FALSE(ref);
+}
+
 TEST_F(LifecycleTest, ComponentsCreatedDuringUpdateStartBeforeTheirFirstUpdate) {
   struct Spawner : Behaviour {
     Recorder* spawned = nullptr;

@@ -1,85 +1,104 @@
-// Frame cost of the open world with 25, 100 and 400 live enemies (placed, awake and wandering
-// on the terrain, sensing and steering each physics step) beside the same world with none,
-// measured in the same run. One engine frame of 1/60 s each: physics, the enemies' updates,
-// animators and the visibility pass.
+// The frame of the default world in play with 25 … 800 live enemies, beside raw Bullet holding the
+// same terrain and bodies in the same run. Ours is the whole engine frame of 1/60 s: the gameplay
+// scene with its HUD, an offline run started through the menu, the player, the food, boxes and
+// trigger volumes, and the enemies placed awake and wandering where the camera sees them, each
+// casting one slope ray per frame. The baseline steps the same bodies with the same wander and
+// casts the same rays (support/raw_bullet_mirror.h). Also counted: heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "content/enemies/enemy_templates.h"
-#include "content/sounds/sound_registration.h"
-#include "content/world/game_layers.h"
-#include "content/world/world_builder.h"
-#include "enemies/enemy.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/camera.h"
-#include "platform/render/visibility_system.h"
-#include "platform/scene/engine.h"
-#include "platform/storage/memory_prefs_store.h"
-#include "platform/storage/player_prefs.h"
+#include "enemies/physical_idle_movement.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "support/alloc_counter.h"
+#include "support/playing_world.h"
 #include "support/ratio_main.h"
+#include "support/raw_bullet_mirror.h"
 
 namespace {
 
 using namespace wk;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSizes[] = {25, 50, 100, 200, 400, 800};
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 300;
 
-struct World {
-  MemoryPrefsStore prefs;
-  std::unique_ptr<Engine> engine;
+// One ray down from the body's centre per frame, as a running enemy aligns itself to the slope.
+class SlopeProbe : public Behaviour {
+ public:
+  Ref<Collider> body;
+  float length = 1.0f;
+  long hits = 0;
+
+ protected:
+  void Update() override {
+    Collider* c = body.get();
+    if (!c) return;
+    RaycastHit hit;
+    hits += Physics::Raycast(c->bounds().center, Vector3::down(), hit, length);
+  }
 };
 
-std::unique_ptr<World> BuildWorld(int enemies) {
-  auto w = std::make_unique<World>();
-  PlayerPrefs::Install(&w->prefs);
-  w->engine = std::make_unique<Engine>();
-  Engine& engine = *w->engine;
-  engine.AddSystem<PhysicsWorld>();
-  VisibilitySystem::Install(engine);
-  content::RegisterGameLayers();
-  content::RegisterSounds(engine.resources());
-  content::RegisterEnemyTemplates(engine);
-  content::WorldParts parts;
-  engine.Build([&] {
-    parts = content::BuildWorld(1);
-    GameObject* cam = engine.CreateGameObject("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->AddComponent<Camera>();
-    cam->transform().SetPosition({0, 60, -200});
-    cam->transform().SetEulerAngles({20, 0, 0});
-  });
-  // A grid of land kinds over the middle of the world, away from the lakes' centres.
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(enemies))));
-  for (int i = 0; i < enemies; ++i) {
-    const float x = -120.0f + 240.0f * static_cast<float>(i % side) / static_cast<float>(side);
-    const float z = -120.0f + 240.0f * static_cast<float>(i / side) / static_cast<float>(side);
-    const int kind = 1 + i % 4;
-    GameObject* go = engine.Instantiate(content::EnemyTemplatePath(kind), {x, parts.GroundHeight(x, z) + 3.0f, z},
-                                        Quaternion::identity());
-    Enemy* e = go->GetComponent<Enemy>();
-    e->Reset();
-    e->Init();
-    e->OnRendererVisible();  // live: awake wherever the camera looks
+float RayLength(const Enemy& e, const Collider& c) { return c.bounds().extents.y * (e.isSmall ? 10.0f : 5.0f); }
+
+std::unique_ptr<bench::PlayingWorld> BuildWorld(int enemies) {
+  auto w = std::make_unique<bench::PlayingWorld>();
+  w->AddEnemies(enemies);
+  for (Enemy* e : w->engine().FindObjectsOfType<Enemy>()) {
+    if (e->IsFree()) continue;  // the pool's spare instances
+    Collider* c = e->GetComponent<Collider>();
+    auto* probe = e->gameObject().AddComponent<SlopeProbe>();
+    probe->body = Ref<Collider>(c);
+    probe->length = RayLength(*e, *c);
   }
-  for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+  w->Frames(kWarmUpFrames);
   return w;
 }
 
 void BM_WorldFrame(benchmark::State& state) {
   auto w = BuildWorld(static_cast<int>(state.range(0)));
-  for (auto _ : state) w->engine->Frame(kFrame);
-  state.counters["enemies"] = static_cast<double>(state.range(0));
-  w->engine.reset();
-  PlayerPrefs::Install(nullptr);
+  const long before = bench::HeapAllocations();
+  for (auto _ : state) w->Frame();
+  const long allocations = bench::HeapAllocations() - before;
+  state.counters["live"] = w->LiveEnemies();
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_WorldFrame)->Arg(0)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+void BM_RawBulletSameWorld(benchmark::State& state) {
+  auto w = BuildWorld(static_cast<int>(state.range(0)));
+  std::vector<bench::RawBulletMirror::Wanderer> wanderers;
+  for (Enemy* e : w->engine().FindObjectsOfType<Enemy>()) {
+    auto* idle = e->GetComponent<PhysicalIdleMovement>();
+    Collider* c = e->GetComponent<Collider>();
+    if (e->IsFree() || !idle || !c) continue;
+    wanderers.push_back({e->GetComponent<Rigidbody>(), idle->speed * Time::fixedDeltaTime(), idle->moveDistance,
+                         RayLength(*e, *c)});
+  }
+  bench::RawBulletMirror raw(w->engine(), wanderers);
+  state.counters["live"] = static_cast<double>(wanderers.size());
+  w.reset();  // only the raw world runs
+  for (int i = 0; i < kWarmUpFrames; ++i) raw.Frame(bench::PlayingWorld::kFrame);
+  for (auto _ : state) raw.Frame(bench::PlayingWorld::kFrame);
+  state.counters["objects"] = raw.objectCount();
+}
 
-WK_BENCH_RATIO("BM_WorldFrame/25", "BM_WorldFrame/0");
-WK_BENCH_RATIO("BM_WorldFrame/100", "BM_WorldFrame/0");
-WK_BENCH_RATIO("BM_WorldFrame/400", "BM_WorldFrame/0");
+struct Registration {
+  Registration() {
+    for (int n : kSizes) {
+      benchmark::RegisterBenchmark("BM_WorldFrame", BM_WorldFrame)->Arg(n)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_RawBulletSameWorld", BM_RawBulletSameWorld)
+          ->Arg(n)
+          ->Iterations(kTimedFrames)
+          ->Unit(benchmark::kMicrosecond);
+      const std::string size = std::to_string(n);
+      bench::RatioPairs().emplace_back("BM_WorldFrame/" + size + "/iterations:" + std::to_string(kTimedFrames),
+                                       "BM_RawBulletSameWorld/" + size + "/iterations:" + std::to_string(kTimedFrames));
+    }
+  }
+} registration;
 
 }  // namespace
 

@@ -11,3 +11,12 @@ endif()
 if(TARGET wk_bench_rooms)
   target_link_libraries(wk_bench_rooms PRIVATE wk_rooms_server)
 endif()
+
+# The session benchmark runs the game as the executable does (app's GameSession).
+if(TARGET wk_bench_session)
+  if(TARGET wk_app)
+    target_link_libraries(wk_bench_session PRIVATE wk_app SQLite::SQLite3)
+  else()
+    set_target_properties(wk_bench_session PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
+endif()

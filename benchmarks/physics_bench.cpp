@@ -1,6 +1,8 @@
-// One second of a falling pile (50 fixed steps of 0.02 s) with 50, 200 and 800 dynamic bodies,
-// boxes and balls dropped onto a ground slab and a heightfield: our physics layer (scene sync,
-// pose write-back, contact tracking) beside raw Bullet stepping the same bodies in the same run.
+// Six seconds of a falling pile (300 fixed steps of 0.02 s) with 50, 200 and 800 dynamic bodies,
+// boxes and balls dropped onto a ground slab and a heightfield, long enough for the pile to come
+// to rest and fall asleep: our physics layer (scene sync, pose write-back, contact tracking)
+// beside raw Bullet stepping the same bodies in the same run. The raw world's ground and terrain
+// are asleep, as Bullet keeps its own static bodies.
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -22,7 +24,7 @@ namespace {
 
 using namespace wk;
 
-constexpr int kStepsPerRun = 50;
+constexpr int kStepsPerRun = 300;
 constexpr float kStep = 0.02f;
 constexpr int kTerrainSamples = 33;
 constexpr float kTerrainSize = 16.0f;
@@ -100,6 +102,8 @@ struct RawScene {
     ground.setCollisionShape(&groundShape);
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(-8, -0.5f, 0)));
     ground.setFriction(0.6f);
+    ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    ground.forceActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     float lo = *std::min_element(heights.begin(), heights.end()), hi = *std::max_element(heights.begin(), heights.end());
     terrainShape = std::make_unique<btHeightfieldTerrainShape>(kTerrainSamples, kTerrainSamples, heights.data(), lo, hi, 1, false);
@@ -109,6 +113,8 @@ struct RawScene {
     terrain.setCollisionShape(terrainShape.get());
     terrain.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(kTerrainSize / 2, -0.9f + (lo + hi) / 2, -8 + kTerrainSize / 2)));
     terrain.setFriction(0.6f);
+    terrain.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    terrain.forceActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&terrain, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     for (int i = 0; i < count; ++i) {
       btCollisionShape* shape = IsBox(i) ? static_cast<btCollisionShape*>(&boxShape) : &ballShape;

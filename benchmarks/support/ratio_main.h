@@ -1,6 +1,8 @@
 #pragma once
 // A benchmark main that prints, after the usual table, each of our figures as a ratio to the
 // baseline measured in the same run:  WK_BENCH_RATIO("BM_Ours/10000", "BM_Baseline/10000");
+// Ratios compare CPU time, which other work on a shared machine disturbs least; benchmarks that
+// measure real time (their names end in /real_time, such as those waiting on a disk) compare that.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,7 +27,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        const std::string name = r.benchmark_name();
+        const bool real = name.size() >= 10 && name.compare(name.size() - 10, 10, "/real_time") == 0;
+        times_[name] = real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -17,11 +17,21 @@ void Collider::set_center(Vector3 center) {
 void Collider::set_isTrigger(bool trigger) {
   if (trigger == isTrigger_) return;
   isTrigger_ = trigger;
+  if (world_) world_->Changed(*this);
+}
+
+void Collider::MarkShapeChanged() {
+  ++revision_;
+  if (world_) world_->Changed(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
-    for (const auto& c : t->gameObject().components()) {
+    const GameObject& go = t->gameObject();
+    Rigidbody* first = go.GetComponent<Rigidbody>();
+    if (!first) continue;
+    if (first->isActiveAndEnabled()) return first;
+    for (const auto& c : go.components()) {  // a second body behind a switched-off one
       auto* rb = dynamic_cast<Rigidbody*>(c.get());
       if (rb && rb->isActiveAndEnabled()) return rb;
     }

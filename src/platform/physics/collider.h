@@ -42,7 +42,7 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
   // Subclasses call this whenever a value that shapes the collider changes.
-  void MarkShapeChanged() { ++revision_; }
+  void MarkShapeChanged();
   // The shape's centre in world space.
   Vector3 worldCenter() const;
 

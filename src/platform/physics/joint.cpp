@@ -20,6 +20,11 @@ void Joint::set_enableCollision(bool enable) {
   MarkChanged();
 }
 
+void Joint::MarkChanged() {
+  ++revision_;
+  if (world_) world_->Changed(*this);
+}
+
 void Joint::OnEnable() {
   world_ = engine().GetSystem<PhysicsWorld>();
   if (world_) world_->Add(*this);

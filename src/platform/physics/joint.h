@@ -33,7 +33,7 @@ class Joint : public Component {
   Joint() = default;
   void OnEnable() final;
   void OnDisable() final;
-  void MarkChanged() { ++revision_; }
+  void MarkChanged();
 
  private:
   friend struct physics_detail::WorldImpl;

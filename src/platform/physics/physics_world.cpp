@@ -35,7 +35,10 @@ Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   if (!gravity.IsFinite()) throw std::invalid_argument("gravity must be finite");
   impl_->gravity = gravity;
-  for (auto& b : impl_->bodies) b->builtRevision = ~0ull;  // re-apply per-body gravity
+  for (auto& b : impl_->bodies) {
+    b->builtRevision = ~0ull;  // re-apply per-body gravity
+    impl_->MarkBody(*b, physics_detail::kChanged);
+  }
 }
 
 int PhysicsWorld::substeps() const { return impl_->substeps; }
@@ -105,5 +108,9 @@ void PhysicsWorld::Add(Rigidbody& rb) { impl_->AddBody(rb); }
 void PhysicsWorld::Remove(Rigidbody& rb) { impl_->RemoveBody(rb); }
 void PhysicsWorld::Add(Joint& j) { impl_->AddJoint(j); }
 void PhysicsWorld::Remove(Joint& j) { impl_->RemoveJoint(j); }
+
+void PhysicsWorld::Changed(Collider& c) { impl_->ColliderChanged(c); }
+void PhysicsWorld::Changed(Rigidbody& rb) { impl_->BodyChanged(rb); }
+void PhysicsWorld::Changed(Joint&) { impl_->jointsDirty = true; }
 
 }  // namespace wk

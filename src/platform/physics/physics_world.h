@@ -77,6 +77,10 @@ class PhysicsWorld : public EngineSystem {
   void Remove(Rigidbody& rb);
   void Add(Joint& j);
   void Remove(Joint& j);
+  // A component's settings changed: taken in at the next Sync.
+  void Changed(Collider& c);
+  void Changed(Rigidbody& rb);
+  void Changed(Joint& j);
 
   std::unique_ptr<physics_detail::WorldImpl> impl_;
 };

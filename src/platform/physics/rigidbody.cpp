@@ -66,12 +66,18 @@ void Rigidbody::set_velocity(Vector3 velocity) {
   RequireFinite(velocity, "velocity", name());
   velocity_ = velocity;
   velocityChanged_ = true;
+  NotifyWorld();
 }
 
 void Rigidbody::set_angularVelocity(Vector3 angularVelocity) {
   RequireFinite(angularVelocity, "angular velocity", name());
   angularVelocity_ = angularVelocity;
   velocityChanged_ = true;
+  NotifyWorld();
+}
+
+void Rigidbody::NotifyWorld() {
+  if (world_) world_->Changed(*this);
 }
 
 Vector3 Rigidbody::position() const { return transform().position(); }
@@ -155,6 +161,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
 void Rigidbody::WakeUp() {
   sleeping_ = false;
   sleepRequest_ = SleepRequest::kWake;
+  NotifyWorld();
 }
 
 void Rigidbody::Sleep() {
@@ -162,6 +169,7 @@ void Rigidbody::Sleep() {
   sleepRequest_ = SleepRequest::kSleep;
   velocity_ = Vector3::zero();
   angularVelocity_ = Vector3::zero();
+  NotifyWorld();
 }
 
 void Rigidbody::OnEnable() {

@@ -102,7 +102,11 @@ class Rigidbody final : public Component {
   friend struct physics_detail::WorldImpl;
   enum class SleepRequest { kNone, kSleep, kWake };
 
-  void MarkPropertiesChanged() { ++revision_; }
+  void MarkPropertiesChanged() {
+    ++revision_;
+    NotifyWorld();
+  }
+  void NotifyWorld();
   float inverseMassOrZero() const { return isKinematic_ ? 0.0f : 1.0f / mass_; }
 
   float mass_ = 1.0f;

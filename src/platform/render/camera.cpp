@@ -15,10 +15,11 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::Main(const Engine& engine) {
-  for (GameObject* go : engine.FindGameObjectsWithTag(kMainCameraTag)) {
-    for (Camera* c : go->GetComponents<Camera>()) {
-      if (c->isActiveAndEnabled()) return c;
-    }
+  // Cameras are few: walking them beats a scan of every object's tag.
+  for (Camera* c : engine.ComponentsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled() || c->IsDestroying()) continue;
+    const GameObject& go = c->gameObject();
+    if (!go.IsDestroying() && go.CompareTag(kMainCameraTag)) return c;
   }
   return nullptr;
 }

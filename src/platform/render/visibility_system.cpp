@@ -1,7 +1,5 @@
 #include "platform/render/visibility_system.h"
 
-#include <vector>
-
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
@@ -18,27 +16,24 @@ void VisibilitySystem::Refresh() {
   Frustum frustum;
   if (camera) frustum = camera->frustum(camera->aspect());
 
-  struct Change {
-    Ref<GameObject> object;
-    bool visible;
-  };
-  std::vector<Change> changes;
-  for (MeshRenderer* r : engine_.FindObjectsOfType<MeshRenderer>(true)) {
+  changes_.clear();
+  for (MeshRenderer* r : engine_.ComponentsOfType<MeshRenderer>()) {
+    if (r->IsDestroying()) continue;
     GameObject& go = r->gameObject();
+    if (go.IsDestroying()) continue;
     const bool active = go.activeInHierarchy();
     const bool now = active && r->enabled() && camera && frustum.Intersects(r->bounds());
     if (now == r->visible_) continue;
     r->visible_ = now;
-    if (active) changes.push_back({Ref<GameObject>(&go), now});
+    if (active) changes_.push_back({&go, now});
   }
-  for (const Change& c : changes) {
-    GameObject* go = c.object.get();
-    if (!go || go->IsDestroying() || !go->activeInHierarchy()) continue;
-    std::vector<Ref<Behaviour>> targets;
-    for (Behaviour* b : go->GetComponents<Behaviour>()) targets.emplace_back(b);
-    for (const Ref<Behaviour>& b : targets) {
-      if (b) b->DispatchVisibility(c.visible);
-    }
+  // Objects are freed only at the end of the frame, so the pointers hold through the callbacks;
+  // one that a callback destroyed or deactivated is told nothing more.
+  for (const Change& c : changes_) {
+    GameObject* go = c.object;
+    if (go->IsDestroying() || !go->activeInHierarchy()) continue;
+    targets_.assign(go->behaviours().begin(), go->behaviours().end());
+    for (Behaviour* b : targets_) b->DispatchVisibility(c.visible);
   }
 }
 

@@ -8,11 +8,15 @@
 //   - otherwise a renderer is visible when its world bounds meet the main camera's frustum.
 // A change of a renderer's state raises OnBecameVisible / OnBecameInvisible on the behaviours
 // of its object, after every renderer has been decided, so callbacks see a settled frame.
+#include <vector>
+
 #include "platform/scene/engine_system.h"
 
 namespace wk {
 
+class Behaviour;
 class Engine;
+class GameObject;
 
 class VisibilitySystem : public EngineSystem {
  public:
@@ -25,7 +29,13 @@ class VisibilitySystem : public EngineSystem {
   void Refresh();
 
  private:
+  struct Change {
+    GameObject* object;
+    bool visible;
+  };
   Engine& engine_;
+  std::vector<Change> changes_;  // kept between frames so a pass allocates nothing
+  std::vector<Behaviour*> targets_;
 };
 
 }  // namespace wk

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/component.h"
 #include "platform/scene/operation_table.h"
@@ -56,6 +57,23 @@ class Behaviour : public Component {
   void DispatchApplicationPause(bool paused);
   void DispatchApplicationQuit();
 
+  // Whether this behaviour's class does anything in OnTriggerEnter, Stay or Exit. The physics
+  // world works out a trigger overlap only where a behaviour it would reach does; the others get
+  // nothing from it but time.
+  bool handlesTriggers() const { return handlesTriggers_; }
+  // Whether T (or a class between it and Behaviour) overrides a trigger callback. An override
+  // that only T may name is out of reach here, which itself shows it is there.
+  template <typename T>
+  static constexpr bool OverridesTriggerCallbacks() {
+    using Hook = void (Behaviour::*)(Collider&);
+    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+      return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> || !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
+             !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
+    } else {
+      return true;
+    }
+  }
+
  protected:
   virtual void Start() {}
   virtual void FixedUpdate() {}
@@ -80,7 +98,9 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class GameObject;
   bool started_ = false;
+  bool handlesTriggers_ = true;  // set by AddComponent from the class
 };
 
 }  // namespace wk

@@ -6,6 +6,7 @@
 //   OnDisable  each time that stops (disabled, deactivated, or before OnDestroy);
 //   OnDestroy  once, at the end of the frame of Destroy, if Awake ran.
 #include <string>
+#include <string_view>
 
 #include "platform/scene/object.h"
 
@@ -14,6 +15,12 @@ namespace wk {
 class Engine;
 class GameObject;
 class Transform;
+
+namespace detail {
+// One address per type: keys the engine's per-type lists and the objects' lookup caches.
+template <typename T>
+inline constexpr char kTypeKey = 0;
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -24,7 +31,7 @@ class Component : public Object {
   Engine& engine() const;
   const std::string& name() const;
   const std::string& tag() const;
-  bool CompareTag(const std::string& t) const { return tag() == t; }
+  bool CompareTag(std::string_view t) const { return tag() == t; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool value);
@@ -50,6 +57,7 @@ class Component : public Object {
   bool awaitingBatch_ = false;  // created inside an open build batch
   bool live_ = false;         // OnEnable delivered and not yet undone
   bool destroyCalled_ = false;  // OnDestroy delivered
+  bool isBehaviour_ = false;    // a Behaviour (known once attached)
 };
 
 }  // namespace wk

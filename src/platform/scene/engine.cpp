@@ -33,10 +33,12 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 // ---- Lifecycle -------------------------------------------------------------------------------
 
 void Engine::OnAttached(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (c.isBehaviour_) {
+    auto* b = static_cast<Behaviour*>(&c);
     behaviours_.push_back(b);
     pendingStart_.push_back(b);
   }
+  ListComponent(c);
   if (batchDepth_ > 0) {
     c.awaitingBatch_ = true;
     batchPending_.push_back(&c);
@@ -75,7 +77,7 @@ void Engine::OnActiveChanged(GameObject& go, bool nowActive) {
       EnableIfReady(c);
     } else {
       DisableIfLive(c);
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(b);
+      if (c.isBehaviour_) routines_.StopAll(static_cast<Behaviour*>(&c));
     }
   }
 }
@@ -97,10 +99,14 @@ void Engine::EndBatch() {
 
 void Engine::RunPendingStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Behaviour*> list = std::move(pendingStart_);
+  // The lists swap places so their storage is reused: no allocation once they have grown.
+  std::vector<Behaviour*>& list = startBatch_;
+  std::vector<Behaviour*>& waiting = startWaiting_;
+  list.swap(pendingStart_);
   pendingStart_.clear();
-  std::vector<Behaviour*> waiting;
-  for (Behaviour* b : list) {
+  waiting.clear();
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
     if (b->destroying_ || b->started_) continue;
     if (!b->live_) {
       waiting.push_back(b);
@@ -109,9 +115,11 @@ void Engine::RunPendingStarts() {
     b->started_ = true;
     b->Start();
   }
+  list.clear();
   // Behaviours created by a Start wait for the next phase, after those still waiting.
   waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_ = std::move(waiting);
+  pendingStart_.swap(waiting);
+  waiting.clear();
 }
 
 template <typename F>
@@ -181,6 +189,7 @@ void Engine::Run(double seconds, double dt) {
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* go = objects_.back().get();
+  go->serial_ = nextSerial_++;
   if (parent) go->transform().SetParent(parent, false);
   return go;
 }
@@ -205,7 +214,9 @@ GameObject* Engine::Instantiate(std::string_view path, Vector3 position, Quatern
 void Engine::MarkDestroying(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  c.owner_->ComponentsChanged();
+  if (c.isBehaviour_) {
+    auto* b = static_cast<Behaviour*>(&c);
     timedCalls_.CancelAll(b);
     routines_.StopAll(b);
   }
@@ -301,10 +312,15 @@ void Engine::ProcessDestroyQueue() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), doomed), pendingStart_.end());
     batchPending_.erase(std::remove_if(batchPending_.begin(), batchPending_.end(), [](Component* c) { return c->destroying_; }),
                         batchPending_.end());
+    UnlistDestroyed();
     for (Component* c : parts) {
-      if (c->owner_->destroying_) continue;  // goes with its object
-      auto& list = c->owner_->components_;
+      GameObject& owner = *c->owner_;
+      if (owner.destroying_) continue;  // goes with its object
+      auto& list = owner.components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+      auto& behaviours = owner.behaviours_;
+      behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), c), behaviours.end());
+      owner.ComponentsChanged();
     }
     for (GameObject* go : roots) {
       if (Transform* p = go->transform().parent(); p && !p->gameObject().destroying_) {
@@ -333,6 +349,42 @@ void Engine::LoadPendingScene() {
 }
 
 // ---- Finding ---------------------------------------------------------------------------------
+
+bool Engine::Found(const Component& c, bool includeInactive) {
+  const GameObject& go = *c.owner_;
+  return !c.destroying_ && !go.IsDestroying() && (includeInactive || go.activeInHierarchy());
+}
+
+const std::vector<Component*>& Engine::TypeList(const void* key, bool (*matches)(Component*)) const {
+  for (const auto& l : typeLists_) {
+    if (l->key == key) return l->items;
+  }
+  auto list = std::make_unique<TypeListData>(TypeListData{key, matches, {}});
+  for (const auto& go : objects_) {
+    for (const auto& c : go->components_) {
+      if (!c->destroying_ && matches(c.get())) list->items.push_back(c.get());
+    }
+  }
+  typeLists_.push_back(std::move(list));
+  return typeLists_.back()->items;
+}
+
+void Engine::ListComponent(Component& c) {
+  for (const auto& l : typeLists_) {
+    if (!l->matches(&c)) continue;
+    // After every component of older objects and this object's earlier ones.
+    const uint64_t serial = c.owner_->serial_;
+    auto at = std::upper_bound(l->items.begin(), l->items.end(), serial,
+                               [](uint64_t s, const Component* item) { return s < item->owner_->serial_; });
+    l->items.insert(at, &c);
+  }
+}
+
+void Engine::UnlistDestroyed() {
+  for (const auto& l : typeLists_) {
+    std::erase_if(l->items, [](const Component* c) { return c->destroying_ || c->owner_->finished_; });
+  }
+}
 
 GameObject* Engine::Find(std::string_view name) const {
   for (const auto& go : objects_) {

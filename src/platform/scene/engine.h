@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -21,6 +22,38 @@
 #include "platform/time/timed_calls.h"
 
 namespace wk {
+
+// The components of one type an engine holds (derived types included), objects in creation
+// order and each object's components in order: what FindObjectsOfType walks, without a scan
+// of the scene. Components of inactive objects are included and those being destroyed stay
+// until the end of the frame, so a walk tests IsDestroying() and activeInHierarchy() as it
+// needs. Adding a component to a matching type changes the list: do not hold an iterator
+// across code that may add components.
+template <typename T>
+class ComponentList {
+ public:
+  explicit ComponentList(const std::vector<Component*>& items) : items_(&items) {}
+  class Iterator {
+   public:
+    explicit Iterator(std::vector<Component*>::const_iterator it) : it_(it) {}
+    T* operator*() const { return static_cast<T*>(*it_); }
+    Iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator!=(const Iterator& o) const { return it_ != o.it_; }
+
+   private:
+    std::vector<Component*>::const_iterator it_;
+  };
+  Iterator begin() const { return Iterator(items_->begin()); }
+  Iterator end() const { return Iterator(items_->end()); }
+  size_t size() const { return items_->size(); }
+  T* operator[](size_t i) const { return static_cast<T*>((*items_)[i]); }
+
+ private:
+  const std::vector<Component*>* items_;
+};
 
 class Engine {
  public:
@@ -77,20 +110,25 @@ class Engine {
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& go : objects_) {
-      if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-      if (T* t = go->GetComponent<T>()) return t;
+    for (T* t : ComponentsOfType<T>()) {
+      if (Found(*t, includeInactive)) return t;
     }
     return nullptr;
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& go : objects_) {
-      if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-      for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (T* t : ComponentsOfType<T>()) {
+      if (Found(*t, includeInactive)) out.push_back(t);
     }
     return out;
+  }
+  // Every component of type T, kept up to date as components come and go (see ComponentList).
+  // The first call for a type builds its list; later calls and walks cost no scan.
+  template <typename T>
+  ComponentList<T> ComponentsOfType() const {
+    static_assert(std::is_base_of_v<Component, T>);
+    return ComponentList<T>(TypeList(&detail::kTypeKey<T>, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
   }
 
   // Systems driven by the frame loop, in the order added.
@@ -99,14 +137,24 @@ class Engine {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     systems_.push_back(std::move(owned));
+    systemLookups_.clear();
     return ref;
   }
   template <typename T>
   T* GetSystem() const {
-    for (const auto& s : systems_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    const void* key = &detail::kTypeKey<T>;
+    for (const SystemLookup& l : systemLookups_) {
+      if (l.key == key) return static_cast<T*>(l.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& s : systems_) {
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        found = t;
+        break;
+      }
+    }
+    systemLookups_.push_back({key, found});
+    return found;
   }
 
   // Application events raised by the host.
@@ -134,6 +182,20 @@ class Engine {
   template <typename F>
   void ForEachLiveBehaviour(F&& f);
 
+  struct TypeListData {
+    const void* key;
+    bool (*matches)(Component*);
+    std::vector<Component*> items;
+  };
+  struct SystemLookup {
+    const void* key;
+    EngineSystem* found;
+  };
+  const std::vector<Component*>& TypeList(const void* key, bool (*matches)(Component*)) const;
+  void ListComponent(Component& c);
+  void UnlistDestroyed();
+  static bool Found(const Component& c, bool includeInactive);
+
   TimeState time_;
   TimedCalls timedCalls_;
   TimedCalls realtimeCalls_;  // on unscaled time
@@ -148,6 +210,11 @@ class Engine {
   std::vector<Component*> batchPending_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<SystemLookup> systemLookups_;
+  mutable std::vector<std::unique_ptr<TypeListData>> typeLists_;
+  uint64_t nextSerial_ = 0;
+  std::vector<Behaviour*> startBatch_;  // RunPendingStarts' working lists, kept to reuse
+  std::vector<Behaviour*> startWaiting_;
   int batchDepth_ = 0;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

@@ -16,8 +16,24 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    c.isBehaviour_ = true;
+    behaviours_.push_back(b);
+  }
   components_.push_back(std::move(component));
+  ComponentsChanged();
   engine_.OnAttached(c);
+}
+
+void GameObject::set_layer(int l) {
+  if (l == layer_) return;
+  layer_ = l;
+  transform_.NotifyObjectChanged();
+}
+
+void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  transform_.NotifyObjectChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -40,7 +56,7 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::SendMessage(std::string_view operation) {
-  std::vector<Behaviour*> targets = GetComponents<Behaviour>();
+  std::vector<Behaviour*> targets = behaviours_;
   for (Behaviour* b : targets) b->CallOperation(operation);
 }
 

@@ -2,6 +2,7 @@
 // A named, tagged object in the scene with a transform and components.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace wk {
 
+class Behaviour;
 class Engine;
 
 class GameObject : public Object {
@@ -30,9 +32,9 @@ class GameObject : public Object {
   void set_name(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
   void set_tag(std::string t) { tag_ = std::move(t); }
-  bool CompareTag(const std::string& t) const { return tag_ == t; }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void set_layer(int l) { layer_ = l; }
+  void set_layer(int l);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -43,18 +45,29 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->handlesTriggers_ = T::template OverridesTriggerCallbacks<T>();
     Attach(std::move(owned));
     return raw;
   }
 
   // The first component of type T (including derived types), skipping ones being destroyed.
+  // Answers are kept until the object's components change, so asking every frame is cheap.
   template <typename T>
   T* GetComponent() const {
+    const void* key = &detail::kTypeKey<T>;
+    for (const Lookup& l : lookups_) {
+      if (l.key == key) return static_cast<T*>(l.found);
+    }
+    T* found = nullptr;
     for (const auto& c : components_) {
       if (c->IsDestroying()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
     }
-    return nullptr;
+    lookups_.push_back({key, found});
+    return found;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -90,6 +103,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The behaviours among them, in the same order (those being destroyed included).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   // Calls the named operation on every behaviour of this object that has it.
   void SendMessage(std::string_view operation);
@@ -106,6 +121,13 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
   void RefreshActive();
+  // The set of components changed (one added, being destroyed or gone).
+  void ComponentsChanged();
+
+  struct Lookup {
+    const void* key;
+    Component* found;
+  };
 
   Engine& engine_;
   std::string name_;
@@ -115,8 +137,11 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;  // kept across scene loads
   bool finished_ = false;    // destroy callbacks delivered
+  uint64_t serial_ = 0;       // creation order in the engine
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+  mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the last change
 };
 
 template <typename T>

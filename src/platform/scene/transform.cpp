@@ -20,12 +20,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
+  const int observed = observedBelow_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (observed) parent_->AddObserved(-observed);
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    if (observed) parent_->AddObserved(observed);
+  }
+  Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -36,9 +42,56 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
       localScale_ = worldScale;
     }
+    Changed();
   }
-  ++version_;
+  NotifyHierarchyChanged();
   owner_.OnParentChanged();
+}
+
+void Transform::SetObserver(TransformObserver* observer) {
+  if ((observer != nullptr) != (observer_ != nullptr)) AddObserved(observer ? 1 : -1);
+  observer_ = observer;
+}
+
+void Transform::AddObserved(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->observedBelow_ += delta;
+}
+
+void Transform::Changed() { Invalidate(); }
+
+void Transform::Invalidate() {
+  dirty_ = true;
+  if (observer_) observer_->OnTransformChanged(*this);
+  // A dirty child's descendants are dirty already; only observers below it still need telling.
+  for (Transform* c : children_) {
+    if (!c->dirty_ || c->observedBelow_ > 0) c->Invalidate();
+  }
+}
+
+void Transform::NotifyHierarchyChanged() {
+  if (observedBelow_ == 0) return;
+  if (observer_) observer_->OnHierarchyChanged(*this);
+  for (Transform* c : children_) c->NotifyHierarchyChanged();
+}
+
+void Transform::NotifyObjectChanged() const {
+  if (observer_) observer_->OnObjectChanged(const_cast<Transform&>(*this));
+}
+
+void Transform::Refresh() const {
+  if (!dirty_) return;
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  dirty_ = false;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -84,15 +137,15 @@ void Transform::DetachChildren() {
 
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
-  ++version_;
+  Changed();
 }
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q.normalized();
-  ++version_;
+  Changed();
 }
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
-  ++version_;
+  Changed();
 }
 
 Vector3 Transform::position() const {
@@ -101,35 +154,41 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-  Quaternion q = localRotation_;
-  for (Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
-  return q;
+  if (!parent_) return localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale_;
-  for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
-  return s;
+  if (!parent_) return localScale_;
+  Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  ++version_;
+  Changed();
 }
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
-  ++version_;
+  Changed();
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-  SetPosition(p);
-  SetRotation(q);
+  if (parent_) {
+    localPosition_ = parent_->InverseTransformPoint(p);
+    localRotation_ = (Quaternion::Inverse(parent_->rotation()) * q).normalized();
+  } else {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+  }
+  Changed();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  Refresh();
+  return world_;
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
@@ -155,12 +214,6 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
   Vector3 d = target - position();
   if (d.sqrMagnitude() < 1e-12f) return;
   SetRotation(Quaternion::LookRotation(d, worldUp));
-}
-
-uint64_t Transform::version() const {
-  uint64_t v = version_;
-  for (Transform* p = parent_; p; p = p->parent_) v += p->version_;
-  return v;
 }
 
 }  // namespace wk

@@ -1,5 +1,7 @@
 #pragma once
-// Position, rotation and scale of a game object, relative to its parent.
+// Position, rotation and scale of a game object, relative to its parent. World values are
+// worked out on demand and kept until this transform or an ancestor changes.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +12,24 @@
 namespace wk {
 
 class GameObject;
+class Transform;
 
 enum class Space { kWorld, kSelf };
+
+// Told about changes of one transform (the physics world watches those its colliders and bodies
+// sit on). Calls come at the moment of the change; an observer only notes them.
+class TransformObserver {
+ public:
+  // The world pose may have changed: this transform or an ancestor moved, turned or scaled.
+  virtual void OnTransformChanged(Transform& t) = 0;
+  // This transform or an ancestor got another parent (the change itself comes too).
+  virtual void OnHierarchyChanged(Transform& t) = 0;
+  // The object's layer or its set of components changed.
+  virtual void OnObjectChanged(Transform& t) = 0;
+
+ protected:
+  ~TransformObserver() = default;
+};
 
 class Transform {
  public:
@@ -59,7 +77,7 @@ class Transform {
   Vector3 up() const { return rotation() * Vector3::up(); }
   void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  const Matrix4x4& localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -72,19 +90,35 @@ class Transform {
   void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
-  // Counts every change of this transform or of an ancestor; lets physics notice moves by code.
-  uint64_t version() const;
+  // One observer per transform; null to stop. The observer must outlive its watch.
+  void SetObserver(TransformObserver* observer);
+  TransformObserver* observer() const { return observer_; }
 
  private:
   friend class GameObject;
   friend class Engine;
+  // This transform's local values or parent changed: its world values and those below are stale.
+  void Changed();
+  void Invalidate();
+  void NotifyHierarchyChanged();
+  void NotifyObjectChanged() const;
+  void AddObserved(int delta);
+  void Refresh() const;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
-  uint64_t version_ = 0;
+  TransformObserver* observer_ = nullptr;
+  int observedBelow_ = 0;  // observers on this transform and its descendants
+
+  // World values, valid while !dirty_. A dirty transform's descendants are all dirty too.
+  mutable bool dirty_ = true;
+  mutable Matrix4x4 world_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
 };
 
 }  // namespace wk

@@ -110,13 +110,10 @@ void ContactTracker::Dispatch() {
 void ContactTracker::CollectReceivers(const Side& side) {
   receivers_.clear();
   GameObject& own = side.collider->gameObject();
-  for (const auto& c : own.components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.push_back(b);
-  }
+  receivers_.insert(receivers_.end(), own.behaviours().begin(), own.behaviours().end());
   if (side.rigidbody && &side.rigidbody->gameObject() != &own) {
-    for (const auto& c : side.rigidbody->gameObject().components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.push_back(b);
-    }
+    const auto& more = side.rigidbody->gameObject().behaviours();
+    receivers_.insert(receivers_.end(), more.begin(), more.end());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math/vector3.h"
+#include "platform/scene/transform.h"
 
 namespace wk {
 class Collider;
@@ -22,6 +23,13 @@ struct BodyRecord;
 struct ColliderRecord;
 struct WorldImpl;
 
+// Why a record waits in the world's dirty lists for the next Sync.
+enum DirtyBits : uint8_t {
+  kMoved = 1,    // its transform or an ancestor moved
+  kChanged = 2,  // its settings changed
+  kObject = 4,   // its object's layer or components (so who listens) changed
+};
+
 // Hung on every Bullet object we add (as its user pointer) so filters and queries can tell what
 // the object is without a lookup.
 struct FilterInfo {
@@ -29,6 +37,7 @@ struct FilterInfo {
   ColliderRecord* collider = nullptr;  // set for a collider's own object; null for a body's compound
   bool trigger = false;
   bool dynamic = false;
+  bool listens = true;       // a behaviour that trigger callbacks would reach handles them
   uint32_t layerBits = 0;    // layers present on the object (a compound may hold several)
   uint32_t collideBits = 0;  // layers those layers collide with
 };
@@ -67,7 +76,9 @@ struct ColliderRecord {
   btTransform childPose = btTransform::getIdentity();
   FilterInfo filter;
 
-  uint64_t seenVersion = ~0ull;  // transform version last taken in
+  uint8_t dirty = 0;       // DirtyBits; set while in the dirty list
+  size_t dirtyIndex = 0;   // its place there
+  bool pollsData = false;  // built from data that can change in place (a heightfield)
 };
 
 struct BodyRecord {
@@ -76,6 +87,7 @@ struct BodyRecord {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRecord*> solids;  // compound children, by collider id
+  std::vector<ColliderRecord*> triggers;  // trigger colliders that move with it
   // A body of one convex collider at its own frame uses that collider's shape itself: Bullet
   // meets plain shapes faster than compounds.
   bool direct = false;
@@ -88,8 +100,10 @@ struct BodyRecord {
   float dampedAngularDrag = -1.0f;
   float dampedStep = 0.0f;
   uint64_t builtRevision = ~0ull;
-  uint64_t seenVersion = ~0ull;
   int depth = 0;
+  BodyRecord* parentBody = nullptr;  // the nearest body above it in the hierarchy
+  uint8_t dirty = 0;                 // DirtyBits; set while in the dirty list
+  size_t dirtyIndex = 0;
 
   // Per step.
   btVector3 contactVelocity{0, 0, 0};  // velocity the contacts of this step met
@@ -97,6 +111,18 @@ struct BodyRecord {
   btTransform stepTarget = btTransform::getIdentity();
   bool moveTarget = false;
   bool written = false;  // the step's pose was written to the transform
+};
+
+// The world's watch on one transform that colliders or a body sit on.
+struct ObjectWatch final : TransformObserver {
+  WorldImpl* world = nullptr;
+  Transform* transform = nullptr;
+  std::vector<ColliderRecord*> colliders;
+  BodyRecord* body = nullptr;
+
+  void OnTransformChanged(Transform& t) override;
+  void OnHierarchyChanged(Transform& t) override;
+  void OnObjectChanged(Transform& t) override;
 };
 
 struct JointRecord {

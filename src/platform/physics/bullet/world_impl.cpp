@@ -47,6 +47,7 @@ WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
 }
 
 WorldImpl::~WorldImpl() {
+  for (auto& [transform, watch] : watches) watch->transform->SetObserver(nullptr);
   for (auto& j : joints) {
     if (j->constraint) world.removeConstraint(j->constraint.get());
     j->joint->record_ = nullptr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/vector3.h"
@@ -41,10 +42,27 @@ struct WorldImpl {
   void RemoveBody(Rigidbody& rb);
   void AddJoint(Joint& j);
   void RemoveJoint(Joint& j);
+  void Watch(Transform& t, ColliderRecord* collider, BodyRecord* body);
+  void Unwatch(Transform& t, ColliderRecord* collider, BodyRecord* body);
+
+  // ---- what changed since the last Sync (world_dirty.cpp) -------------------------------------
+  void MarkCollider(ColliderRecord& rec, uint8_t bits);
+  void MarkBody(BodyRecord& b, uint8_t bits);
+  void Unmark(ColliderRecord& rec);
+  void Unmark(BodyRecord& b);
+  void ColliderChanged(Collider& c);
+  void BodyChanged(Rigidbody& rb);
+  void NoteMoved(ObjectWatch& w);
+  void NoteObjectChanged(ObjectWatch& w);
 
   // ---- scene to Bullet (world_sync.cpp) ------------------------------------------------------
+  // Takes in what changed: everything after a change of structure (a body added, a parent
+  // changed, the layer matrix), otherwise only what the dirty lists hold.
   void Sync();
-  void SyncCollider(ColliderRecord& rec, bool structureChanged);
+  void SyncAll();
+  void SyncDirty();
+  void PollShapeData();
+  void SyncCollider(ColliderRecord& rec, bool full);
   void Place(ColliderRecord& rec);
   void Unplace(ColliderRecord& rec);
   void RebuildShape(ColliderRecord& rec);
@@ -55,6 +73,8 @@ struct WorldImpl {
   void TakeBodyOut(BodyRecord& b);
   void PutBodyIn(BodyRecord& b);
   void RefreshBodyFilter(BodyRecord& b);
+  bool Listens(const ColliderRecord& rec) const;
+  bool Listens(const BodyRecord& b) const;
   void SyncJoint(JointRecord& j);
   void ReleaseJoint(JointRecord& j);
   void RebuildBodyOrder();
@@ -62,6 +82,9 @@ struct WorldImpl {
   static Rigidbody* RegisteredBodyOn(const GameObject& go);
   // The shape's world pose for a collider as its transform stands (scale baked into the shape).
   btTransform ColliderShapeWorldPose(const ColliderRecord& rec) const;
+  // The shape's pose in its body's object frame, from the local values between the two: the
+  // same local values always give the same pose, wherever the body stands.
+  btTransform ColliderShapePoseInBody(const ColliderRecord& rec) const;
   btTransform BodyFrameFromTransform(const BodyRecord& b) const;
 
   // ---- stepping (world_step.cpp) -------------------------------------------------------------
@@ -111,7 +134,18 @@ struct WorldImpl {
   RecordList<JointRecord> joints;
   std::vector<BodyRecord*> bodyOrder;  // parents before children, then by id
   bool structureDirty = false;
+  bool jointsDirty = false;
+  std::unordered_map<const Transform*, std::unique_ptr<ObjectWatch>> watches;
+  std::vector<ColliderRecord*> dirtyColliders;  // null where a record left before the Sync
+  std::vector<BodyRecord*> dirtyBodies;
+  std::vector<ColliderRecord*> syncingColliders;  // the lists being taken in (storage reused)
+  std::vector<BodyRecord*> syncingBodies;
+  std::vector<ColliderRecord*> dataShapes;  // colliders whose shape data is polled each Sync
   ContactTracker contacts;
+
+  // Scratch storage of queries and compound rebuilds, reused so they allocate nothing.
+  std::vector<btTransform> scratchPoses;
+  std::vector<ColliderRecord*> scratchRecords;
 };
 
 }  // namespace wk::physics_detail

@@ -33,16 +33,22 @@ void WorldImpl::AddCollider(Collider& c) {
   rec->id = NextId();
   rec->collider = &c;
   rec->world = this;
+  rec->pollsData = c.shape() == ColliderShape::kTerrain;
   c.record_ = rec.get();
   c.world_ = &owner;
-  colliders.Add(std::move(rec));
-  structureDirty = true;
+  ColliderRecord& r = colliders.Add(std::move(rec));
+  Watch(c.transform(), &r, nullptr);
+  if (r.pollsData) dataShapes.push_back(&r);
+  MarkCollider(r, kMoved | kChanged);
 }
 
 void WorldImpl::RemoveCollider(Collider& c) {
   ColliderRecord* rec = c.record_;
   if (!rec) return;
   Unplace(*rec);
+  Unmark(*rec);
+  Unwatch(c.transform(), rec, nullptr);
+  if (rec->pollsData) std::erase(dataShapes, rec);
   contacts.NoteRemoved(rec->id);
   c.record_ = nullptr;
   c.world_ = nullptr;
@@ -63,8 +69,10 @@ void WorldImpl::AddBody(Rigidbody& rb) {
   rec->filter.body = rec.get();
   rb.record_ = rec.get();
   rb.world_ = &owner;
-  bodies.Add(std::move(rec));
-  structureDirty = true;
+  BodyRecord& b = bodies.Add(std::move(rec));
+  Watch(rb.transform(), nullptr, &b);
+  MarkBody(b, kChanged);
+  structureDirty = true;  // colliders at and below it join it; the body order changes
 }
 
 void WorldImpl::RemoveBody(Rigidbody& rb) {
@@ -79,13 +87,19 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
     if (c->body == b) {
       Unplace(*c);
       c->body = nullptr;
+      MarkCollider(*c, kChanged);
     }
   }
+  for (auto& other : bodies) {
+    if (other->parentBody == b) other->parentBody = b->parentBody;
+  }
+  Unmark(*b);
+  Unwatch(rb.transform(), nullptr, b);
   rb.record_ = nullptr;
   rb.world_ = nullptr;
   bodyOrder.erase(std::remove(bodyOrder.begin(), bodyOrder.end(), b), bodyOrder.end());
   bodies.Remove(b->id);
-  structureDirty = true;
+  jointsDirty = true;
 }
 
 void WorldImpl::AddJoint(Joint& j) {
@@ -95,6 +109,7 @@ void WorldImpl::AddJoint(Joint& j) {
   j.record_ = rec.get();
   j.world_ = &owner;
   joints.Add(std::move(rec));
+  jointsDirty = true;
 }
 
 void WorldImpl::RemoveJoint(Joint& j) {

@@ -133,14 +133,17 @@ void WorldImpl::WriteBack() {
 }
 
 void WorldImpl::FinishStep() {
-  // Poses written back are already in Bullet; anything else that moved with them (triggers and
-  // bodies below a moved body) is picked up as a move by the next Sync.
+  // Poses written back are already in Bullet, and so are the solids that move with them; anything
+  // else that moved with them (triggers and bodies below a moved body) is taken in as a move by
+  // the next Sync.
   for (BodyRecord* b : bodyOrder) {
     b->moveTarget = false;
     if (!b->written) continue;
     b->written = false;
-    b->seenVersion = b->rb->transform().version();
-    for (ColliderRecord* s : b->solids) s->seenVersion = s->collider->transform().version();
+    if (b->dirty == kMoved) Unmark(*b);
+    for (ColliderRecord* s : b->solids) {
+      if (s->dirty == kMoved) Unmark(*s);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Taking the scene into Bullet: new and changed colliders, bodies and joints, transforms moved by
-// code and layer changes. Runs before every step and every query.
+// code and layer changes. Runs before every step and every query, and visits only what the dirty
+// lists hold unless the structure changed.
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
@@ -30,10 +31,23 @@ uint64_t ShapeDataVersionOf(const Collider& c) {
   return hf ? hf->version() : 0;
 }
 
+// Poses within float rounding of each other: the tolerance grows with the distance from the
+// frame's origin, as float precision does.
 bool NearlySame(const btTransform& a, const btTransform& b) {
-  const btScalar eps = 1e-6f;
-  return (a.getOrigin() - b.getOrigin()).length2() < eps * eps &&
-         std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - eps;
+  const btScalar tolerance = 1e-6f * (1.0f + a.getOrigin().length());
+  return (a.getOrigin() - b.getOrigin()).length2() <= tolerance * tolerance &&
+         std::fabs(a.getRotation().dot(b.getRotation())) >= 1.0f - 1e-6f;
+}
+
+bool ShapeDataStale(const ColliderRecord& rec) {
+  return ShapeDataOf(*rec.collider) != rec.builtData || ShapeDataVersionOf(*rec.collider) != rec.builtDataVersion;
+}
+
+bool HandlesTriggers(const GameObject& go) {
+  for (const Behaviour* b : go.behaviours()) {
+    if (b->handlesTriggers() && !b->IsDestroying()) return true;
+  }
+  return false;
 }
 
 int DepthOf(const Transform& t) {
@@ -45,17 +59,66 @@ int DepthOf(const Transform& t) {
 }  // namespace
 
 void WorldImpl::Sync() {
-  const bool structure = structureDirty || matrixChanged;
+  PollShapeData();
+  if (structureDirty || matrixChanged) {
+    SyncAll();
+  } else {
+    SyncDirty();
+  }
+}
+
+void WorldImpl::SyncAll() {
   structureDirty = false;
-  if (structure) RebuildBodyOrder();
-  for (auto& rec : colliders) SyncCollider(*rec, structure);
+  RebuildBodyOrder();
+  for (ColliderRecord*& c : dirtyColliders) c = nullptr;  // everything is visited now
+  dirtyColliders.clear();
+  for (auto& rec : colliders) SyncCollider(*rec, true);
   for (BodyRecord* b : bodyOrder) SyncBody(*b);
+  dirtyBodies.clear();
   for (auto& j : joints) SyncJoint(*j);
+  jointsDirty = false;
   matrixChanged = false;
+  if (!dirtyColliders.empty() || !dirtyBodies.empty()) SyncDirty();
+}
+
+void WorldImpl::SyncDirty() {
+  // Taking in one record may mark another (a collider placed in a body's compound marks the
+  // body, a body whose listeners changed marks its triggers): go round until nothing is left.
+  while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
+    syncingColliders.swap(dirtyColliders);
+    dirtyColliders.clear();
+    std::erase(syncingColliders, nullptr);
+    // In order of registration, as a full pass takes them, so Bullet sees the same sequence.
+    std::sort(syncingColliders.begin(), syncingColliders.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    for (ColliderRecord* rec : syncingColliders) SyncCollider(*rec, false);
+    syncingColliders.clear();
+
+    syncingBodies.swap(dirtyBodies);
+    dirtyBodies.clear();
+    std::erase(syncingBodies, nullptr);
+    std::sort(syncingBodies.begin(), syncingBodies.end(), [](const BodyRecord* a, const BodyRecord* b) {
+      return a->depth != b->depth ? a->depth < b->depth : a->id < b->id;
+    });
+    for (BodyRecord* b : syncingBodies) SyncBody(*b);
+    syncingBodies.clear();
+  }
+  if (jointsDirty) {
+    jointsDirty = false;
+    for (auto& j : joints) SyncJoint(*j);
+  }
+}
+
+void WorldImpl::PollShapeData() {
+  for (ColliderRecord* rec : dataShapes) {
+    if (rec->placed && ShapeDataStale(*rec)) MarkCollider(*rec, kChanged);
+  }
 }
 
 Rigidbody* WorldImpl::RegisteredBodyOn(const GameObject& go) {
-  for (const auto& comp : go.components()) {
+  Rigidbody* first = go.GetComponent<Rigidbody>();
+  if (!first || first->record_) return first;
+  for (const auto& comp : go.components()) {  // a second body behind one that is not in the world
     auto* rb = dynamic_cast<Rigidbody*>(comp.get());
     if (rb && rb->record_) return rb;
   }
@@ -74,26 +137,52 @@ void WorldImpl::RebuildBodyOrder() {
   for (auto& b : bodies) {
     b->depth = DepthOf(b->rb->transform());
     bodyOrder.push_back(b.get());
+    BodyRecord* above = nullptr;
+    for (const Transform* t = b->rb->transform().parent(); t && !above; t = t->parent()) {
+      if (Rigidbody* rb = RegisteredBodyOn(t->gameObject())) above = rb->record_;
+    }
+    if (above != b->parentBody) {
+      b->parentBody = above;
+      // Pairs are filtered when they form: out and in again so its pairs form afresh.
+      if (b->inWorld) {
+        TakeBodyOut(*b);
+        PutBodyIn(*b);
+      }
+    }
   }
   std::stable_sort(bodyOrder.begin(), bodyOrder.end(),
                    [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
 }
 
+bool WorldImpl::Listens(const ColliderRecord& rec) const {
+  if (HandlesTriggers(rec.collider->gameObject())) return true;
+  return rec.body && HandlesTriggers(rec.body->rb->gameObject());
+}
+
+bool WorldImpl::Listens(const BodyRecord& b) const {
+  if (HandlesTriggers(b.rb->gameObject())) return true;
+  for (const ColliderRecord* s : b.solids) {
+    if (HandlesTriggers(s->collider->gameObject())) return true;
+  }
+  return false;
+}
+
 // ---- colliders -------------------------------------------------------------------------------
 
-void WorldImpl::SyncCollider(ColliderRecord& rec, bool structureChanged) {
+void WorldImpl::SyncCollider(ColliderRecord& rec, bool full) {
   const Collider& c = *rec.collider;
   const Transform& t = c.transform();
-  const uint64_t version = t.version();
-  const bool moved = version != rec.seenVersion;
-  rec.seenVersion = version;
+  const bool moved = (rec.dirty & kMoved) != 0;
+  const bool objectChanged = full || (rec.dirty & kObject) != 0;
+  const bool changed = objectChanged || (rec.dirty & kChanged) != 0 || !rec.placed;
+  rec.dirty = 0;
 
-  // Reparenting shows up as a move, so the owning body is looked for again then.
-  BodyRecord* body = structureChanged || moved || !rec.placed ? FindBody(c) : rec.body;
-  const Vector3 scale = moved || !rec.placed ? t.lossyScale() : rec.builtScale;
-  const bool shapeStale = c.revision_ != rec.builtRevision || !(scale == rec.builtScale) ||
-                          ShapeDataOf(c) != rec.builtData || ShapeDataVersionOf(c) != rec.builtDataVersion;
+  // A body above it may have come or gone; a reparenting comes as a change of structure.
+  BodyRecord* body = changed ? FindBody(c) : rec.body;
+  const Vector3 scale = moved || changed ? t.lossyScale() : rec.builtScale;
+  const bool shapeStale = c.revision_ != rec.builtRevision || !(scale == rec.builtScale) || ShapeDataStale(rec);
   const int layer = LayerOf(c.gameObject());
+  const bool listens = rec.filter.listens;  // as it was placed
   const bool replace = !rec.placed || shapeStale || body != rec.body || c.isTrigger() != rec.trigger ||
                        layer != rec.layer || matrixChanged;
   if (replace) {
@@ -106,9 +195,18 @@ void WorldImpl::SyncCollider(ColliderRecord& rec, bool structureChanged) {
     rec.trigger = c.isTrigger();
     rec.layer = layer;
     Place(rec);
-  } else if (moved) {
-    UpdateColliderPose(rec);
+    return;
   }
+  if (objectChanged) {
+    if (rec.body && !rec.trigger) {
+      MarkBody(*rec.body, kObject);  // its behaviours count towards the body's listeners
+    } else if (rec.object && Listens(rec) != listens) {
+      Unplace(rec);  // pairs are filtered when they form: out and in again
+      Place(rec);
+      return;
+    }
+  }
+  if (moved) UpdateColliderPose(rec);
 }
 
 void WorldImpl::RebuildShape(ColliderRecord& rec) {
@@ -130,6 +228,7 @@ void WorldImpl::Place(ColliderRecord& rec) {
   f.trigger = rec.trigger;
   f.layerBits = 1u << rec.layer;
   f.collideBits = matrix[static_cast<size_t>(rec.layer)];
+  f.listens = Listens(rec);
 
   if (rec.body && !rec.trigger) {
     auto& solids = rec.body->solids;
@@ -138,8 +237,10 @@ void WorldImpl::Place(ColliderRecord& rec) {
     solids.insert(at, &rec);
     TakeBodyOut(*rec.body);
     rec.body->compoundDirty = true;
+    MarkBody(*rec.body, kChanged);
     return;
   }
+  if (rec.body) rec.body->triggers.push_back(&rec);
 
   if (!rec.object) rec.object = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *rec.object;
@@ -165,6 +266,7 @@ void WorldImpl::Unplace(ColliderRecord& rec) {
   rec.placed = false;
   if (rec.object && rec.object->getBroadphaseHandle()) world.removeCollisionObject(rec.object.get());
   if (rec.body) {
+    std::erase(rec.body->triggers, &rec);
     auto& solids = rec.body->solids;
     auto it = std::find(solids.begin(), solids.end(), &rec);
     if (it != solids.end()) {
@@ -172,6 +274,7 @@ void WorldImpl::Unplace(ColliderRecord& rec) {
       // Out of the world until its compound is rebuilt: nothing may touch the shape being replaced.
       TakeBodyOut(*rec.body);
       rec.body->compoundDirty = true;
+      MarkBody(*rec.body, kChanged);
     }
   }
   rec.childIndex = -1;
@@ -186,13 +289,14 @@ void WorldImpl::UpdateColliderPose(ColliderRecord& rec) {
   }
   BodyRecord* b = rec.body;
   if (!b || b->compoundDirty || rec.childIndex < 0) return;
-  btTransform child = BodyFrameFromTransform(*b).inverse() * ColliderShapeWorldPose(rec);
+  const btTransform child = btTransform(btQuaternion::getIdentity(), -b->centerOfMass) * ColliderShapePoseInBody(rec);
   if (NearlySame(child, rec.childPose)) return;
   rec.childPose = child;
   if (b->direct) {
     // The shape left the body's frame: it needs a compound after all.
     TakeBodyOut(*b);
     b->compoundDirty = true;
+    MarkBody(*b, kChanged);
     return;
   }
   b->compound->updateChildTransform(rec.childIndex, child, true);
@@ -205,6 +309,23 @@ btTransform WorldImpl::ColliderShapeWorldPose(const ColliderRecord& rec) const {
   return ToBt(t.position(), rotation) * rec.shape.offset;
 }
 
+btTransform WorldImpl::ColliderShapePoseInBody(const ColliderRecord& rec) const {
+  const Transform& bodyTransform = rec.body->rb->transform();
+  if (rec.collider->shape() == ColliderShape::kTerrain) {
+    return BodyFrameFromTransform(*rec.body).inverse() * ColliderShapeWorldPose(rec);
+  }
+  // From the collider's object up to the body's: world = M_body * M_1 * … * M_collider, and in
+  // the body's unscaled frame the body's own scale still stretches the offsets below it.
+  Vector3 position;
+  Quaternion rotation = Quaternion::identity();
+  for (const Transform* t = &rec.collider->transform(); t && t != &bodyTransform; t = t->parent()) {
+    position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
+    rotation = t->localRotation() * rotation;
+  }
+  position = Vector3::Scale(bodyTransform.lossyScale(), position);
+  return ToBt(position, rotation) * rec.shape.offset;
+}
+
 btTransform WorldImpl::BodyFrameFromTransform(const BodyRecord& b) const {
   const Transform& t = b.rb->transform();
   return ToBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), b.centerOfMass);
@@ -215,16 +336,28 @@ btTransform WorldImpl::BodyFrameFromTransform(const BodyRecord& b) const {
 void WorldImpl::SyncBody(BodyRecord& b) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
+  bool moved = (b.dirty & kMoved) != 0;
+  const bool objectChanged = (b.dirty & kObject) != 0;
+  b.dirty = 0;
   if (b.compoundDirty) {
-    RebuildCompound(b);
-  } else if (rb.revision_ != b.builtRevision) {
-    ApplyBodyProperties(b);
+    RebuildCompound(b);  // placed where its transform stands
+    moved = false;
+  } else {
+    if (rb.revision_ != b.builtRevision) ApplyBodyProperties(b);
+    if (objectChanged && Listens(b) != b.filter.listens) {
+      b.filter.listens = !b.filter.listens;
+      if (b.inWorld) {
+        TakeBodyOut(b);  // pairs are filtered when they form: out and in again
+        PutBodyIn(b);
+      }
+    }
+  }
+  if (objectChanged) {
+    for (ColliderRecord* t : b.triggers) MarkCollider(*t, kObject);  // they hear through its object too
   }
 
-  const uint64_t version = rb.transform().version();
-  if (version != b.seenVersion) {
+  if (moved) {
     // Moved by code: a dynamic body is placed there, a kinematic one sweeps there in the next step.
-    b.seenVersion = version;
     btTransform pose = BodyFrameFromTransform(b);
     body.setWorldTransform(pose);
     if (!b.kinematic) {
@@ -258,15 +391,14 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
   Rigidbody& rb = *b.rb;
   const Transform& t = rb.transform();
   const btTransform objectFrame = ToBt(t.position(), t.rotation());
-  const btTransform toObject = objectFrame.inverse();
 
   // The body's frame sits at the volume-weighted centre of its solids, so it turns about that.
-  std::vector<btTransform> relative;
-  relative.reserve(b.solids.size());
+  std::vector<btTransform>& relative = scratchPoses;
+  relative.clear();
   btVector3 centre(0, 0, 0);
   btScalar volume = 0;
   for (ColliderRecord* s : b.solids) {
-    relative.push_back(toObject * ColliderShapeWorldPose(*s));
+    relative.push_back(ColliderShapePoseInBody(*s));
     centre += relative.back().getOrigin() * s->shape.volume;
     volume += s->shape.volume;
   }
@@ -292,9 +424,11 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
   const btTransform pose = objectFrame * btTransform(btQuaternion::getIdentity(), b.centerOfMass);
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
-  b.seenVersion = t.version();
   for (auto& j : joints) {
-    if (j->a == &b || j->b == &b) j->stale = true;
+    if (j->a == &b || j->b == &b) {
+      j->stale = true;
+      jointsDirty = true;
+    }
   }
   PutBodyIn(b);
 }
@@ -305,6 +439,7 @@ void WorldImpl::RefreshBodyFilter(BodyRecord& b) {
   b.filter.layerBits = layers;
   b.filter.collideBits = CollideBitsOf(layers);
   b.filter.dynamic = !b.rb->isKinematic();
+  b.filter.listens = Listens(b);
 }
 
 void WorldImpl::ApplyBodyProperties(BodyRecord& b) {

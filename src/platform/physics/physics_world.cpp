@@ -102,6 +102,18 @@ void PhysicsWorld::Step(float dt) { impl_->Step(dt); }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 
+int PhysicsWorld::activePairCount() const {
+  btOverlappingPairCache* cache = impl_->world.getPairCache();
+  const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+  int active = 0;
+  for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
+    const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    active += impl_->dispatcher.needsCollision(a, b) ? 1 : 0;
+  }
+  return active;
+}
+
 void PhysicsWorld::Add(Collider& c) { impl_->AddCollider(c); }
 void PhysicsWorld::Remove(Collider& c) { impl_->RemoveCollider(c); }
 void PhysicsWorld::Add(Rigidbody& rb) { impl_->AddBody(rb); }

@@ -63,9 +63,12 @@ class PhysicsWorld : public EngineSystem {
   void Step(float dt);
   void OnFixedStep(float dt) override { Step(dt); }
 
-  // How many bodies and colliders are in the simulation (for diagnostics).
+  // How many bodies and colliders are in the simulation, and how many pairs of them each step
+  // works out in detail: pairs whose boxes overlap, that may meet at all, and not both asleep
+  // (for diagnostics).
   int bodyCount() const;
   int colliderCount() const;
+  int activePairCount() const;
 
  private:
   friend class Collider;

@@ -23,6 +23,14 @@ bool ChildShapesMayCollide(const btCollisionShape* a, const btCollisionShape* b)
   return ra->world->LayersCollide(ra->layer, rb->layer);
 }
 
+// Whether `inner` sits below `outer` in the hierarchy (a creature's bones below its root).
+bool Nested(const BodyRecord* inner, const BodyRecord* outer) {
+  for (const BodyRecord* p = inner->parentBody; p; p = p->parentBody) {
+    if (p == outer) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -31,8 +39,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   if (!a || !b) return false;
   if (a->body && a->body == b->body) return false;  // parts of one body never meet
   if (!a->body && !b->body) return false;           // two static colliders never meet
+  if (a->body && b->body && (Nested(a->body, b->body) || Nested(b->body, a->body))) return false;
   if ((a->layerBits & b->collideBits) == 0 || (b->layerBits & a->collideBits) == 0) return false;
-  if (a->trigger || b->trigger) return true;
+  if (a->trigger || b->trigger) return a->listens || b->listens;  // an overlap nobody hears is not worked out
   return a->dynamic || b->dynamic;                  // kinematic and static solids pass through each other
 }
 

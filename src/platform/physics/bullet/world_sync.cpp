@@ -252,8 +252,10 @@ void WorldImpl::Place(ColliderRecord& rec) {
     o.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
     o.forceActivationState(DISABLE_DEACTIVATION);
   } else {
+    // Static solids sleep, as Bullet's own static bodies do: a body resting on one falls out of
+    // the narrowphase once it sleeps too.
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    o.forceActivationState(ACTIVE_TAG);
+    o.forceActivationState(ISLAND_SLEEPING);
   }
   btTransform pose = ColliderShapeWorldPose(rec);
   o.setWorldTransform(pose);

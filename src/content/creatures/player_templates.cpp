@@ -3,6 +3,7 @@
 #include "content/creatures/creature_spec.h"
 #include "content/creatures/player_animator.h"
 #include "content/creatures/spell_templates.h"
+#include "content/world/game_layers.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/box_collider.h"
@@ -159,7 +160,7 @@ void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
 
   GameObject& check = Child("AttackCheckCollider", root, {0.0f, h * 0.5f, 0.0f});
   check.set_tag("AttackCheckCollider");
-  check.set_layer(kPlayerLayer);
+  check.set_layer(kReachLayer);
   auto* sense = check.AddComponent<SphereCollider>();
   sense->set_radius(r * 2.0f);
   sense->set_isTrigger(true);

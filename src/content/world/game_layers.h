@@ -7,6 +7,8 @@ inline constexpr int kEnemyLayer = 10;
 inline constexpr int kEnemyDeadLayer = 11;
 inline constexpr int kFamilyLayer = 12;
 inline constexpr int kWaterLayer = 4;  // the engine's own "Water"
+inline constexpr int kReachLayer = 14;  // the creature's bite reach
+inline constexpr int kSensingLayer = 2;  // the engine's "Ignore Raycast": the population's sensing sphere
 
 // Names the layers above (and the player's) and sets which pairs never collide.
 void RegisterGameLayers();

@@ -32,6 +32,7 @@ void ContactTracker::Collect(WorldImpl& world) {
       const bool swap = c1->id < c0->id;
       Point pt;
       pt.key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+      pt.order = static_cast<uint32_t>(points_.size());
       pt.a = swap ? c1 : c0;
       pt.b = swap ? c0 : c1;
       pt.trigger = trigger;
@@ -42,7 +43,9 @@ void ContactTracker::Collect(WorldImpl& world) {
       points_.push_back(pt);
     }
   }
-  std::stable_sort(points_.begin(), points_.end(), [](const Point& x, const Point& y) { return x.key < y.key; });
+  // The order of Bullet's manifolds breaks ties, so the sort is stable without a buffer to allocate.
+  std::sort(points_.begin(), points_.end(),
+            [](const Point& x, const Point& y) { return x.key == y.key ? x.order < y.order : x.key < y.key; });
 
   // Group the points into pairs and compare with the pairs of the last step.
   size_t prev = 0;
@@ -125,13 +128,13 @@ void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other
     for (Behaviour* b : receivers_) b->DispatchTrigger(e.phase, *other.collider);
     return;
   }
-  Collision c;
+  Collision& c = collision_;
   c.collider = other.collider;
   c.rigidbody = other.rigidbody;
   c.gameObject = &other.collider->gameObject();
   c.transform = other.rigidbody ? &other.rigidbody->transform() : &other.collider->transform();
   c.relativeVelocity = ToWk(other.velocity - self.velocity);
-  c.contacts.reserve(e.pointCount);
+  c.contacts.clear();
   btVector3 impulse(0, 0, 0);
   for (size_t i = e.firstPoint; i < e.firstPoint + e.pointCount; ++i) {
     const Point& p = points_[i];

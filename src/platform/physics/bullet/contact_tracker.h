@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/collision.h"
 #include "platform/scene/behaviour.h"
 
 namespace wk {
@@ -43,6 +44,7 @@ class ContactTracker {
   };
   struct Point {
     PairKey key;
+    uint32_t order;  // Bullet's order, which breaks ties between points of one pair
     ColliderRecord* a;
     ColliderRecord* b;
     bool trigger;
@@ -77,6 +79,7 @@ class ContactTracker {
   std::vector<Point> points_;
   std::vector<Event> events_;
   std::vector<Behaviour*> receivers_;
+  Collision collision_;  // handed to the callbacks; its storage is reused
   bool dispatching_ = false;
   std::vector<uint64_t> removed_;  // colliders that left the world during this dispatch
 };

@@ -28,6 +28,14 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// One collider a query met: where along the query, and the surface there.
+struct QueryHit {
+  ColliderRecord* rec;
+  btScalar fraction;
+  btVector3 point;
+  btVector3 normal;
+};
+
 struct WorldImpl {
   explicit WorldImpl(PhysicsWorld& owner);
   ~WorldImpl();
@@ -100,7 +108,8 @@ struct WorldImpl {
                int layerMask, QueryTriggerInteraction triggers);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                   QueryTriggerInteraction triggers);
-  std::vector<ColliderRecord*> Overlap(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
+  // The colliders touching the sphere, by id, in storage the next query reuses.
+  const std::vector<ColliderRecord*>& Overlap(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers);
   float QueryLength(Vector3 origin, float maxDistance);
   RaycastHit MakeHit(const ColliderRecord& rec, Vector3 point, Vector3 normal, float distance) const;
 
@@ -146,6 +155,7 @@ struct WorldImpl {
   // Scratch storage of queries and compound rebuilds, reused so they allocate nothing.
   std::vector<btTransform> scratchPoses;
   std::vector<ColliderRecord*> scratchRecords;
+  std::vector<QueryHit> scratchHits;
 };
 
 }  // namespace wk::physics_detail

@@ -36,12 +36,7 @@ struct QueryFilter {
 
 int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
-struct Found {
-  ColliderRecord* rec;
-  btScalar fraction;
-  btVector3 point;
-  btVector3 normal;
-};
+using Found = QueryHit;
 
 void KeepNearest(std::vector<Found>& found, const Found& f) {
   for (Found& g : found) {
@@ -60,7 +55,9 @@ void SortFound(std::vector<Found>& found) {
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(QueryFilter f, btVector3 from, btVector3 to, bool nearestOnly) : filter(f), from(from), to(to), nearestOnly(nearestOnly) {
+  RayCollector(QueryFilter f, btVector3 from, btVector3 to, bool nearestOnly, std::vector<Found>& found)
+      : filter(f), from(from), to(to), nearestOnly(nearestOnly), found(found) {
+    found.clear();
     // GJK rather than the default sub-simplex cast: it meets curved sides to a fraction of a millimetre.
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
@@ -82,11 +79,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   QueryFilter filter;
   btVector3 from, to;
   bool nearestOnly;
-  std::vector<Found> found;
+  std::vector<Found>& found;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  SweepCollector(QueryFilter f, std::vector<ColliderRecord*> skip) : filter(f), skip(std::move(skip)) {}
+  SweepCollector(QueryFilter f, const std::vector<ColliderRecord*>& skip) : filter(f), skip(skip) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(InfoOf(proxy->m_clientObject)); }
 
@@ -102,12 +99,15 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   }
 
   QueryFilter filter;
-  std::vector<ColliderRecord*> skip;
+  const std::vector<ColliderRecord*>& skip;
   Found best{nullptr, 1, {0, 0, 0}, {0, 0, 0}};
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(QueryFilter f, const btCollisionObject* probe) : filter(f), probe(probe) {}
+  OverlapCollector(QueryFilter f, const btCollisionObject* probe, std::vector<ColliderRecord*>& found)
+      : filter(f), probe(probe), found(found) {
+    found.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Object(InfoOf(proxy->m_clientObject)); }
 
@@ -123,7 +123,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
   QueryFilter filter;
   const btCollisionObject* probe;
-  std::vector<ColliderRecord*> found;
+  std::vector<ColliderRecord*>& found;
 };
 
 }  // namespace
@@ -162,7 +162,7 @@ bool WorldImpl::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, std:
   const Vector3 dir = direction / len;
   const float length = QueryLength(origin, maxDistance);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayCollector cb({static_cast<uint32_t>(layerMask), triggers}, from, to, all == nullptr);
+  RayCollector cb({static_cast<uint32_t>(layerMask), triggers}, from, to, all == nullptr, scratchHits);
   world.rayTest(from, to, cb);
   if (cb.found.empty()) return false;
   SortFound(cb.found);
@@ -181,26 +181,27 @@ bool WorldImpl::SphereCast(Vector3 origin, float radius, Vector3 direction, Rayc
   if (radius < 1e-4f) return Raycast(origin, direction, hit, nullptr, maxDistance, layerMask, triggers);
   const float len = direction.magnitude();
   if (len < 1e-12f || maxDistance <= 0) return false;
-  std::vector<ColliderRecord*> atStart = Overlap(origin, radius, layerMask, triggers);  // syncs
+  const std::vector<ColliderRecord*>& atStart = Overlap(origin, radius, layerMask, triggers);  // syncs
   const Vector3 dir = direction / len;
   const float length = QueryLength(origin, maxDistance);
   btSphereShape probe(radius);
   const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-  SweepCollector cb({static_cast<uint32_t>(layerMask), triggers}, std::move(atStart));
+  SweepCollector cb({static_cast<uint32_t>(layerMask), triggers}, atStart);
   world.convexSweepTest(&probe, from, to, cb, 0);
   if (!cb.best.rec) return false;
   if (hit) *hit = MakeHit(*cb.best.rec, ToWk(cb.best.point), ToWk(cb.best.normal), cb.best.fraction * length);
   return true;
 }
 
-std::vector<ColliderRecord*> WorldImpl::Overlap(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers) {
+const std::vector<ColliderRecord*>& WorldImpl::Overlap(Vector3 center, float radius, int layerMask,
+                                                      QueryTriggerInteraction triggers) {
   Sync();
   btSphereShape probeShape(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&probeShape);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCollector cb({static_cast<uint32_t>(layerMask), triggers}, &probe);
+  OverlapCollector cb({static_cast<uint32_t>(layerMask), triggers}, &probe, scratchRecords);
   world.contactTest(&probe, cb);
   std::sort(cb.found.begin(), cb.found.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
   return cb.found;

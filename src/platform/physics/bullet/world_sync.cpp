@@ -150,8 +150,9 @@ void WorldImpl::RebuildBodyOrder() {
       }
     }
   }
-  std::stable_sort(bodyOrder.begin(), bodyOrder.end(),
-                   [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+  std::sort(bodyOrder.begin(), bodyOrder.end(), [](const BodyRecord* x, const BodyRecord* y) {
+    return x->depth != y->depth ? x->depth < y->depth : x->id < y->id;
+  });
 }
 
 bool WorldImpl::Listens(const ColliderRecord& rec) const {

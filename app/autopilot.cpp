@@ -58,7 +58,8 @@ void Autopilot::Tick(Engine& engine) {
     return;
   }
   HxPlayer* player = gc->player.get();
-  CountKills(engine);
+  Look(engine);
+  CountKills();
   if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
     if (player) {
       activity_ = "dead";
@@ -69,7 +70,7 @@ void Autopilot::Tick(Engine& engine) {
   }
   if (!gc->CanInteract()) return;
   if (Unstick(*player)) return;
-  if (!Survive(engine, *gc, *player)) Drive(engine, *player);
+  if (!Survive(*gc, *player)) Drive(*player);
 }
 
 bool Autopilot::Unstick(HxPlayer& player) {
@@ -103,8 +104,26 @@ bool Autopilot::Unstick(HxPlayer& player) {
   return false;
 }
 
-void Autopilot::CountKills(Engine& engine) {
-  for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+void Autopilot::Look(Engine& engine) {
+  auto gather = [](const auto& all, auto& out) {
+    out.clear();
+    for (auto* c : all) {
+      if (!c->IsDestroying() && !c->gameObject().IsDestroying() && c->gameObject().activeInHierarchy()) out.push_back(c);
+    }
+  };
+  gather(engine.ComponentsOfType<Enemy>(), sight_.enemies);
+  gather(engine.ComponentsOfType<Food>(), sight_.food);
+  gather(engine.ComponentsOfType<Mushroom>(), sight_.mushrooms);
+  gather(engine.ComponentsOfType<SurpriseObject>(), sight_.boxes);
+  if (sight_.waterScene != engine.scenes().loadCount()) {
+    sight_.waterScene = engine.scenes().loadCount();
+    sight_.water.clear();
+    for (GameObject* w : engine.FindGameObjectsWithTag("Water")) sight_.water.emplace_back(w);
+  }
+}
+
+void Autopilot::CountKills() {
+  for (Enemy* e : sight_.enemies) {
     if (!e->IsDead()) continue;
     bool seen = false;
     for (const Ref<Enemy>& r : counted_) seen = seen || r.get() == e;
@@ -128,10 +147,10 @@ void Autopilot::RecordDeath(Engine& engine, GameController& gc) {
   if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "health";
 }
 
-Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {
+Enemy* Autopilot::NearestLivingEnemy(Vector3 from, float within) const {
   Enemy* best = nullptr;
   float bestDistance = within;
-  for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+  for (Enemy* e : sight_.enemies) {
     if (e->IsDead() || e->IsFree()) continue;
     Vector3 at = e->transform().position();
     if (std::max(std::fabs(at.x), std::fabs(at.z)) > kBoundary) continue;  // past the edge: not worth it
@@ -168,7 +187,7 @@ void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
   gc->joystick->SetVirtualInput({turn, std::max(forward, 0.0f)});
 }
 
-bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
+bool Autopilot::Survive(GameController& gc, HxPlayer& player) {
   GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
   if (!hud) return false;
   const Vector3 here = player.transform().position();
@@ -205,7 +224,7 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
     }
     return true;
   }
-  Enemy* target = NearestLivingEnemy(engine, here, 70.0f);
+  Enemy* target = NearestLivingEnemy(here, 70.0f);
   // A fight that is being lost: run away for a while.
   if (fleeing_ > 0.0 || (health < 0.3f && target && target->IsProvoked())) {
     if (fleeing_ <= 0.0) fleeing_ = 8.0;
@@ -227,13 +246,13 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
         what = kind;
       }
     };
-    for (Enemy* e : engine.FindObjectsOfType<Enemy>()) {
+    for (Enemy* e : sight_.enemies) {
       if (e->State() == Constants::kEnemyDead) consider(e->transform().position(), "going to a body");
     }
-    for (Food* f : engine.FindObjectsOfType<Food>()) {
+    for (Food* f : sight_.food) {
       if (!f->isPicked() && !f->GetComponent<Enemy>()) consider(f->transform().position(), "going to food");
     }
-    for (Mushroom* m : engine.FindObjectsOfType<Mushroom>()) {
+    for (Mushroom* m : sight_.mushrooms) {
       if (!m->isEaten()) consider(m->transform().position(), "going to a mushroom");
     }
     if (what) {
@@ -245,7 +264,7 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
   }
   // A question-mark box in sight is worth a detour when nothing is hunting it.
   if (!target || Vector3::Distance(target->transform().position(), here) > 40.0f) {
-    for (SurpriseObject* box : engine.FindObjectsOfType<SurpriseObject>()) {
+    for (SurpriseObject* box : sight_.boxes) {
       if (box->isCollected) continue;
       Vector3 to = box->transform().position() - here;
       if (to.magnitude() > 90.0f) continue;
@@ -272,10 +291,12 @@ bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
   return true;
 }
 
-Vector3 Autopilot::NearestWater(Engine& engine, Vector3 from) const {
+Vector3 Autopilot::NearestWater(Vector3 from) const {
   Vector3 best;
   float bestDistance = INFINITY;
-  for (GameObject* w : engine.FindGameObjectsWithTag("Water")) {
+  for (const Ref<GameObject>& ref : sight_.water) {
+    const GameObject* w = ref.get();
+    if (!w || !w->activeInHierarchy()) continue;
     float d = Vector3::Distance(w->transform().position(), from);
     if (d < bestDistance) {
       bestDistance = d;
@@ -307,7 +328,7 @@ void Autopilot::ChooseGoal(HxPlayer& player) {
   heading_ = Quaternion::Euler(0, yaw, 0) * Vector3::forward();
 }
 
-void Autopilot::Drive(Engine& engine, HxPlayer& player) {
+void Autopilot::Drive(HxPlayer& player) {
   Transform& t = player.transform();
   const Vector3 here = t.position();
 
@@ -336,7 +357,7 @@ void Autopilot::Drive(Engine& engine, HxPlayer& player) {
       activity_ = "double-running";
       break;
     case Goal::kToWater:
-      direction = NearestWater(engine, here) - here;
+      direction = NearestWater(here) - here;
       forward = 1.0f;
       activity_ = player.isOnWater ? "swimming" : "heading for water";
       if (player.isOnWater && goalLeft_ > 6.0) goalLeft_ = 6.0;  // swim a while, then go on

@@ -14,9 +14,13 @@
 namespace wk {
 class Enemy;
 class Engine;
+class Food;
 class GameController;
+class GameObject;
 class GameUI;
 class HxPlayer;
+class Mushroom;
+class SurpriseObject;
 }  // namespace wk
 
 namespace wk::app {
@@ -40,15 +44,25 @@ class Autopilot {
 
  private:
   enum class Goal { kWander, kRun, kDoubleRun, kToWater, kTurn };
+  // What it looks at, gathered once per tick from the engine's lists (storage kept between ticks).
+  struct Sight {
+    std::vector<Enemy*> enemies;
+    std::vector<Food*> food;
+    std::vector<Mushroom*> mushrooms;
+    std::vector<SurpriseObject*> boxes;
+    std::vector<Ref<GameObject>> water;  // the scenery's water, gathered again after a scene load
+    int waterScene = -1;
+  };
+  void Look(Engine& engine);
   void PressOfflinePlay(Engine& engine);
-  void Drive(Engine& engine, HxPlayer& player);
+  void Drive(HxPlayer& player);
   void ChooseGoal(HxPlayer& player);
-  Vector3 NearestWater(Engine& engine, Vector3 from) const;
-  Enemy* NearestLivingEnemy(Engine& engine, Vector3 from, float within) const;
-  void CountKills(Engine& engine);
+  Vector3 NearestWater(Vector3 from) const;
+  Enemy* NearestLivingEnemy(Vector3 from, float within) const;
+  void CountKills();
   void RecordDeath(Engine& engine, GameController& gc);
   // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
-  bool Survive(Engine& engine, GameController& gc, HxPlayer& player);
+  bool Survive(GameController& gc, HxPlayer& player);
   void Steer(HxPlayer& player, Vector3 direction, float forward);
   // Casts a spell it holds a charge of through the HUD's button; false when it held none (or chose not to).
   bool CastOwnedSpell(GameUI& hud, HxPlayer& player);
@@ -81,6 +95,7 @@ class Autopilot {
   bool wantsToMove_ = false;
   double returning_ = 0.0;
   std::vector<Ref<Enemy>> counted_;  // enemies seen dead
+  Sight sight_;
 };
 
 }  // namespace wk::app

@@ -1,6 +1,8 @@
 // Preference writes made durable: SqlitePrefsStore beside raw SQLite running the same statements
 // (INSERT OR REPLACE into the same table, one transaction per flush, WAL and synchronous=FULL),
-// measured in the same run; the closing lines print our time per flush over raw SQLite's.
+// measured in the same run; the closing lines print our time per flush over raw SQLite's. Also
+// what the game's frame pays for a write handed to the store's writer (FlushLater), as a game
+// component writes a value a frame, beside the same raw commit.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -49,6 +51,20 @@ void BM_PrefsStoreWriteFlush(benchmark::State& state) {
   state.counters["flushes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The frame's side: the writes and the hand-over; the writer saves them meanwhile.
+void BM_PrefsStoreWriteFlushLater(benchmark::State& state) {
+  const int writesPerFlush = static_cast<int>(state.range(0));
+  const std::vector<std::string> keys = Keys();
+  BenchDir dir;
+  wk::SqlitePrefsStore store(dir.path());
+  int n = 0;
+  for (auto _ : state) {
+    for (int w = 0; w < writesPerFlush; ++w, ++n) store.SetString(keys[n % kDistinctKeys], std::to_string(n) + "$" + std::to_string(n));
+    store.FlushLater();
+  }
+  if (!store.Flush()) state.SkipWithError("flush failed");  // after the timed loop
+}
+
 void Check(int rc, sqlite3* db, benchmark::State& state) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) state.SkipWithError(sqlite3_errmsg(db));
 }
@@ -93,10 +109,13 @@ void BM_RawSqliteWriteCommit(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrefsStoreWriteFlush)->Arg(1)->Arg(10)->UseRealTime();
+BENCHMARK(BM_PrefsStoreWriteFlushLater)->Arg(1)->Arg(10)->UseRealTime();
 BENCHMARK(BM_RawSqliteWriteCommit)->Arg(1)->Arg(10)->UseRealTime();
 
 WK_BENCH_RATIO("BM_PrefsStoreWriteFlush/1/real_time", "BM_RawSqliteWriteCommit/1/real_time");
 WK_BENCH_RATIO("BM_PrefsStoreWriteFlush/10/real_time", "BM_RawSqliteWriteCommit/10/real_time");
+WK_BENCH_RATIO("BM_PrefsStoreWriteFlushLater/1/real_time", "BM_RawSqliteWriteCommit/1/real_time");
+WK_BENCH_RATIO("BM_PrefsStoreWriteFlushLater/10/real_time", "BM_RawSqliteWriteCommit/10/real_time");
 
 }  // namespace
 

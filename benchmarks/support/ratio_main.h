@@ -39,7 +39,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto a = times_.find(ours);
       auto b = times_.find(base);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("ratio %-45s / %-40s = %.2f\n", ours.c_str(), base.c_str(), a->second / b->second);
+      std::printf("ratio %-45s / %-40s = %.3g\n", ours.c_str(), base.c_str(), a->second / b->second);
     }
   }
 

@@ -43,7 +43,7 @@ void MagicSpellButton::UpdateMagicSpellCount(MagicType type, int delta) {
   int64_t next = int64_t{GetMagicSpellCount(type)} + delta;
   next = std::clamp<int64_t>(next, 0, std::numeric_limits<int32_t>::max());
   PlayerPrefs::SetInt(MagicSpellKey(type), static_cast<int32_t>(next));
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 bool MagicSpellButton::IsUnlocked() const { return Controller::GetLevel() >= unlockLevel; }

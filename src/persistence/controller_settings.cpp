@@ -58,12 +58,12 @@ void AppendFloat(std::string& out, float f) {
 float Controller::GetMusicValue() { return PlayerPrefs::GetFloat(kMusicKey); }
 void Controller::SetMusicValue(float volume) {
   PlayerPrefs::SetFloat(kMusicKey, volume);
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 float Controller::GetSFXValue() { return PlayerPrefs::GetFloat(kSfxKey); }
 void Controller::SetSFXValue(float volume) {
   PlayerPrefs::SetFloat(kSfxKey, volume);
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 void Controller::SetQuality(int quality) {

@@ -67,28 +67,28 @@ int64_t HxPlayerPrefs::GetActualLongValue(std::string_view key) { return ReadEnc
 
 void HxPlayerPrefs::SetInt(std::string_view key, int32_t val) {
   PlayerPrefs::SetString(GetKey(key), GetValue(val));
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 int32_t HxPlayerPrefs::GetInt(std::string_view key) { return GetActualValue(key); }
 
 void HxPlayerPrefs::SetLong(std::string_view key, int64_t val) {
   PlayerPrefs::SetString(GetKey(key), GetLongValue(val));
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 int64_t HxPlayerPrefs::GetLong(std::string_view key) { return GetActualLongValue(key); }
 
 void HxPlayerPrefs::SetString(std::string_view key, std::string_view val) {
   PlayerPrefs::SetString(key, val);
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 std::string HxPlayerPrefs::GetString(std::string_view key) { return PlayerPrefs::GetString(key); }
 
 void HxPlayerPrefs::Reset() {
   PlayerPrefs::DeleteAll();
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 }  // namespace wk

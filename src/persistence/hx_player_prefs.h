@@ -2,9 +2,10 @@
 // The obfuscating preference store. Integers are kept under a transformed key and as a doubled
 // text, so that the stored table cannot be edited by looking for a key name and a number:
 //   integer 1212 under logical key "abc"  ->  key "1099313834abc", text "1212$1212".
-// Texts are kept under their own key, unchanged. Every write flushes the engine storage, so a
-// value written before the game is killed survives. Reading never fails: absent keys, malformed
-// texts and numbers that do not parse read as 0 (or the empty text).
+// Texts are kept under their own key, unchanged. Every write hands the engine storage over to be
+// flushed off the frame (FlushLater), so a value written survives the game being killed once the
+// storage's writer has saved it, a few milliseconds later. Reading never fails: absent keys,
+// malformed texts and numbers that do not parse read as 0 (or the empty text).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -71,7 +71,7 @@ void PointsMultiplayerController::SetMultiplayer(int32_t multiplier) {
   auto duration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxDuration));
   PlayerPrefs::SetInt(kActiveKey, multiplier);
   PlayerPrefs::SetString(kExpiryKey, FormatLocalDateTime(Now() + duration));
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
 }
 
 int32_t PointsMultiplayerController::GetMultiplayer() {
@@ -83,7 +83,7 @@ int32_t PointsMultiplayerController::GetMultiplayer() {
   }
   PlayerPrefs::DeleteKey(kActiveKey);
   PlayerPrefs::DeleteKey(kExpiryKey);
-  PlayerPrefs::Flush();
+  PlayerPrefs::FlushLater();
   return -1;
 }
 

@@ -2,6 +2,9 @@
 // from the file itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
 #include "platform/storage/player_prefs.h"
@@ -38,8 +41,13 @@ TEST_F(DeviceFileTest, EncodedKeysAndTextsAreOnDiskAfterEachWrite) {
   Controller::CraftMagic(MagicType::kFireball);
   Controller::UpdateCurrency(250);
 
-  // No explicit flush: every encoded write flushes by itself.
+  // No explicit flush: every encoded write is handed to the store's writer by itself, which saves
+  // it off the frame a moment later.
   auto row = [&](const std::string& key) { return test::ReadPrefsFileRow(file(), key); };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(row("-1574487366Mlksdlasksalklk") && row("Music")) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   ASSERT_TRUE(row("1099313834abc"));
   EXPECT_EQ(row("1099313834abc")->type, "text");
   EXPECT_EQ(row("1099313834abc")->text, "1212$1212");

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/storage/sqlite_prefs_store.h"
 #include "platform/storage/storage_error.h"
@@ -170,6 +172,65 @@ TEST_F(SqlitePrefsStoreTest, AFlushRefusedByALockedFileKeepsTheChangesForTheNext
   std::vector<test::PrefsFileRow> rows = test::ReadPrefsFileRows(file());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].key, "b");
+}
+
+// Polls the file for a while: FlushLater's writer saves on its own thread.
+bool FileGetsRows(const fs::path& file, size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (test::ReadPrefsFileRows(file).size() == count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+TEST_F(SqlitePrefsStoreTest, FlushLaterSavesOffTheCallersThreadWithoutAFlush) {
+  SqlitePrefsStore store(dir.path());
+  store.SetInt("a", 1);
+  store.SetString("b", "two");
+  store.FlushLater();
+  EXPECT_EQ(store.GetString("b"), "two") << "the values stay readable at once";
+  EXPECT_TRUE(FileGetsRows(file(), 2u));
+  store.DeleteAll();
+  store.SetInt("c", 3);
+  store.FlushLater();
+  ASSERT_TRUE(FileGetsRows(file(), 1u)) << "the deletion of everything comes before the new value";
+  EXPECT_EQ(test::ReadPrefsFileRows(file())[0].key, "c");
+}
+
+TEST_F(SqlitePrefsStoreTest, ClosingTheStoreSavesWhatFlushLaterHandedOver) {
+  {
+    SqlitePrefsStore store(dir.path());
+    for (int i = 0; i < 50; ++i) {
+      store.SetInt("value_" + std::to_string(i), i);
+      store.FlushLater();
+    }
+  }
+  SqlitePrefsStore reopened(dir.path());
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(reopened.GetInt("value_" + std::to_string(i)), i);
+}
+
+TEST_F(SqlitePrefsStoreTest, AFlushLaterRefusedByALockedFileIsKeptAndReportedByTheNextFlush) {
+  SqlitePrefsStore store(dir.path(), std::chrono::milliseconds(0));
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  testing::internal::CaptureStderr();
+  store.SetInt("b", 2);
+  store.FlushLater();
+  store.SetInt("c", 3);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot save"));
+  EXPECT_EQ(store.GetInt("b"), 2);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store.FlushLater();  // the refused changes go again with the next hand-over
+  EXPECT_TRUE(FileGetsRows(file(), 3u));
+  EXPECT_TRUE(store.Flush());
 }
 
 struct UnreadableFile {

@@ -28,6 +28,7 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
   static bool Flush() { return Store().Flush(); }
+  static void FlushLater() { Store().FlushLater(); }
 
  private:
   static PrefsStore& Store();

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's key/value preference storage. Values are typed (32-bit integer, float, text); a
 // key holds one value of one type at a time, and reading it as another type yields the default,
-// as other engines' preference stores do. Writes are visible at once; Flush makes them durable.
+// as other engines' preference stores do. Writes are visible at once; Flush makes them durable;
+// FlushLater starts making them durable and returns at once (a store with a writer thread does
+// the work there, off the frame; the others flush at once).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ class PrefsStore {
   // Makes every write so far durable. Returns false (and keeps the writes pending for the next
   // flush) when the backing storage refuses them.
   bool Flush() { return Commit(); }
+  // Hands every write so far on to be made durable without waiting. A later Flush waits for it
+  // and reports a refusal; until then refused writes are kept, as Flush keeps them.
+  void FlushLater() { CommitLater(); }
 
  protected:
   virtual void Write(std::string_view key, PrefsValue value) = 0;
@@ -37,6 +42,7 @@ class PrefsStore {
   virtual void Erase(std::string_view key) = 0;
   virtual void EraseAll() = 0;
   virtual bool Commit() = 0;
+  virtual void CommitLater() { Commit(); }
 };
 
 }  // namespace wk

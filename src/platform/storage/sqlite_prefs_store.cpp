@@ -54,9 +54,18 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& dataDir, std::ch
     : path_(dataDir / kFileName) {
   CheckDataDirectory(dataDir);
   Open(lockWait);
+  writer_ = std::thread([this] { WriterLoop(); });
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() { Commit(); }
+SqlitePrefsStore::~SqlitePrefsStore() {
+  Commit();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  writer_.join();
+}
 
 void SqlitePrefsStore::Open(std::chrono::milliseconds lockWait) {
   int ignored = 0;
@@ -83,45 +92,87 @@ void SqlitePrefsStore::Open(std::chrono::milliseconds lockWait) {
 
 void SqlitePrefsStore::Write(std::string_view key, PrefsValue value) {
   table_.Set(key, value);
-  pending_.insert_or_assign(std::string(key), std::move(value));
+  pending_.values.insert_or_assign(std::string(key), std::move(value));
 }
 
 void SqlitePrefsStore::Erase(std::string_view key) {
   table_.Erase(key);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
+  pending_.values.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void SqlitePrefsStore::EraseAll() {
   table_.Clear();
-  pending_.clear();
-  pendingDeleteAll_ = true;
+  pending_.values.clear();
+  pending_.deleteAll = true;
+}
+
+void SqlitePrefsStore::Changes::Merge(Changes&& later) {
+  if (later.deleteAll) {
+    values.clear();
+    deleteAll = true;
+  }
+  for (auto& [key, value] : later.values) values.insert_or_assign(key, std::move(value));
+  later.values.clear();
+  later.deleteAll = false;
+}
+
+void SqlitePrefsStore::CommitLater() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (pending_.empty() && !lastFlushFailed_) return;
+    handedOver_.Merge(std::move(pending_));
+    writeRequested_ = true;  // a refused batch is tried again too
+  }
+  wake_.notify_one();
 }
 
 bool SqlitePrefsStore::Commit() {
-  if (pending_.empty() && !pendingDeleteAll_) return true;
-  if (!ApplyPending()) {
-    db_->Rollback();
-    if (!lastFlushFailed_) {
-      std::cerr << "preferences: cannot save to '" << path_.string() << "': " << db_->lastError()
-                << " (changes are kept and saved at the next flush)\n";
-    }
-    lastFlushFailed_ = true;
-    return false;
-  }
-  pending_.clear();
-  pendingDeleteAll_ = false;
-  lastFlushFailed_ = false;
-  return true;
+  CommitLater();
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return !writeRequested_ && !writing_; });
+  return !lastFlushFailed_;
 }
 
-bool SqlitePrefsStore::ApplyPending() {
-  if (!db_->Begin()) return false;
-  if (pendingDeleteAll_ && !db_->DeleteAll()) return false;
-  for (const auto& [key, value] : pending_) {
-    bool ok = value ? db_->Put(key, *value) : db_->Remove(key);
-    if (!ok) return false;
+void SqlitePrefsStore::WriterLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return writeRequested_ || stopping_; });
+    if (!writeRequested_) return;  // stopping with nothing left to write
+    writeRequested_ = false;
+    Changes batch = std::move(handedOver_);
+    handedOver_ = Changes{};
+    writing_ = true;
+    lock.unlock();
+    const bool saved = batch.empty() || Apply(batch);
+    lock.lock();
+    writing_ = false;
+    if (!saved) {
+      // Kept for the next flush, under whatever was handed over meanwhile.
+      batch.Merge(std::move(handedOver_));
+      handedOver_ = std::move(batch);
+      if (!lastFlushFailed_) {
+        std::cerr << "preferences: cannot save to '" << path_.string() << "': " << db_->lastError()
+                  << " (changes are kept and saved at the next flush)\n";
+      }
+    }
+    lastFlushFailed_ = !saved;
+    if (!writeRequested_) done_.notify_all();
   }
-  return db_->Commit();
+}
+
+bool SqlitePrefsStore::Apply(const Changes& changes) {
+  auto write = [&] {
+    if (!db_->Begin()) return false;
+    if (changes.deleteAll && !db_->DeleteAll()) return false;
+    for (const auto& [key, value] : changes.values) {
+      const bool ok = value ? db_->Put(key, *value) : db_->Remove(key);
+      if (!ok) return false;
+    }
+    return db_->Commit();
+  };
+  if (write()) return true;
+  db_->Rollback();
+  return false;
 }
 
 }  // namespace wk

@@ -4,8 +4,11 @@
 #include "desktop/windowed_loop.h"
 #include "desktop_controls.h"
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
+#include "content/sounds/sound_registration.h"
 #include "platform/audio/audio_system.h"
 #include "game_session.h"
 #include "platform/input/pointer_event.h"
@@ -16,15 +19,27 @@ namespace wk::app {
 
 bool RunInWindow(GameSession& session, std::string* error) {
   // Sound goes to the device when there is one; without it the game plays on silently.
-  // A screenshot needs none.
+  // A screenshot needs none. With a device the clips are made on a worker meanwhile, so the
+  // first time each sounds no frame waits for it.
+  std::atomic<bool> stopPreparing{false};
+  std::thread preparer;
   if (session.options().screenshot.empty()) {
     std::string audioError;
     if (auto device = SdlAudioDevice::Open(&audioError)) {
       AudioSystem::Ensure(session.engine()).SetBackend(std::move(device));
+      preparer = std::thread([&stopPreparing] { content::PrepareSounds(stopPreparing); });
     } else {
       std::fprintf(stderr, "wildkin: no sound (%s)\n", audioError.c_str());
     }
   }
+  struct JoinAtEnd {
+    std::atomic<bool>& stop;
+    std::thread& thread;
+    ~JoinAtEnd() {
+      stop = true;
+      if (thread.joinable()) thread.join();
+    }
+  } joinAtEnd{stopPreparing, preparer};
   const Options& options = session.options();
   desktop::WindowedRunOptions w;
   w.frames = options.screenshot.empty() ? -1 : options.frames;

@@ -1,10 +1,12 @@
 #pragma once
-// The game's sound clips, synthesised at start-up and registered in the resources under their
-// paths (sound_paths.h), and the wiring of the sound manager's role clips from them.
+// The game's sound clips, registered in the resources under their paths (sound_paths.h) at
+// start-up and synthesised when first sounded (or ahead, by PrepareSounds), and the wiring of
+// the sound manager's role clips from them.
 //
 //   content::RegisterSounds(engine.resources());
 //   auto* sounds = go->AddComponent<SoundManager>();
 //   content::WireSoundManager(*sounds, engine.resources());
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,14 @@ class SoundManager;
 
 namespace wk::content {
 
-// Synthesises every clip and registers it, replacing a clip already registered at its path.
-// Returns the paths registered, in registration order.
+// Registers every clip, replacing a clip already registered at its path. Returns the paths
+// registered, in registration order.
 std::vector<std::string> RegisterSounds(ResourceRegistry& resources);
+
+// Makes the samples of every game clip not made yet, music first (safe on any thread; a device
+// that sounds them does this on a worker so that no frame waits for a clip). Stops early once
+// `stop` reads true.
+void PrepareSounds(const std::atomic<bool>& stop);
 
 // Sets every role clip of the manager (and its day music, in order) from the registered clips.
 // A role whose clip is not registered keeps what it had; the paths that were missing are

@@ -76,34 +76,41 @@ Layers Join(std::initializer_list<Layers> parts) {
 std::shared_ptr<AudioClip> RenderSound(const std::string& name, const Layers& layers, double minLength) {
   if (layers.empty()) throw std::invalid_argument("sound '" + name + "' has no layers");
   double length = std::isfinite(minLength) ? std::max(0.0, minLength) : 0.0;
-  for (const ToneLayer& l : layers) {
+  const uint32_t nameSeed = NameSeed(name);
+  std::vector<ToneLayer> voices;
+  voices.reserve(layers.size());
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const ToneLayer& l = layers[i];
     if (!(l.start >= 0.0)) throw std::invalid_argument("sound '" + name + "' has a layer starting before 0");
     length = std::max(length, l.start + l.synth.duration);
-  }
-  std::vector<float> mix(std::max<size_t>(1, static_cast<size_t>(std::llround(length * kSoundSampleRate))), 0.0f);
-
-  const uint32_t nameSeed = NameSeed(name);
-  std::map<SynthKey, std::shared_ptr<AudioClip>> rendered;
-  for (size_t i = 0; i < layers.size(); ++i) {
-    ClipSynthesis s = layers[i].synth;
-    s.sampleRate = kSoundSampleRate;
+    ToneLayer v = l;
+    v.synth.sampleRate = kSoundSampleRate;
     // Without noise the seed changes nothing; keeping it fixed lets repeated notes be shared.
-    s.seed = s.noiseAmount > 0.0 ? nameSeed + static_cast<uint32_t>(i) * 7919u + s.seed : 1u;
-    std::shared_ptr<AudioClip>& voice = rendered[KeyOf(s)];
-    if (!voice) voice = SynthesizeClip(name, s);
-    const auto offset = static_cast<size_t>(std::llround(layers[i].start * kSoundSampleRate));
-    const std::vector<float>& v = voice->samples();
-    const size_t count = std::min(v.size(), mix.size() - std::min(offset, mix.size()));
-    for (size_t k = 0; k < count; ++k) mix[offset + k] += v[k];
+    v.synth.seed = v.synth.noiseAmount > 0.0 ? nameSeed + static_cast<uint32_t>(i) * 7919u + v.synth.seed : 1u;
+    CheckSynthesis(name, v.synth);  // refused at once, not when the sound is first played
+    voices.push_back(v);
   }
+  const size_t frames = std::max<size_t>(1, static_cast<size_t>(std::llround(length * kSoundSampleRate)));
 
-  float peak = 0.0f;
-  for (float x : mix) peak = std::max(peak, std::abs(x));
-  if (peak > kMaxPeak) {
-    const float scale = static_cast<float>(kMaxPeak) / peak;
-    for (float& x : mix) x *= scale;
-  }
-  return AudioClip::Create(name, kSoundSampleRate, 1, std::move(mix));
+  // The samples are made when the clip is first needed (it may never be, headless).
+  return AudioClip::CreateLazy(name, kSoundSampleRate, 1, frames, [voices = std::move(voices), frames] {
+    std::vector<float> mix(frames, 0.0f);
+    std::map<SynthKey, std::vector<float>> made;
+    for (const ToneLayer& l : voices) {
+      std::vector<float>& v = made[KeyOf(l.synth)];
+      if (v.empty()) v = SynthesizeSamples(l.synth);
+      const auto offset = static_cast<size_t>(std::llround(l.start * kSoundSampleRate));
+      const size_t count = std::min(v.size(), mix.size() - std::min(offset, mix.size()));
+      for (size_t k = 0; k < count; ++k) mix[offset + k] += v[k];
+    }
+    float peak = 0.0f;
+    for (float x : mix) peak = std::max(peak, std::abs(x));
+    if (peak > kMaxPeak) {
+      const float scale = static_cast<float>(kMaxPeak) / peak;
+      for (float& x : mix) x *= scale;
+    }
+    return mix;
+  });
 }
 
 std::string ClipNameOf(const std::string& path) {

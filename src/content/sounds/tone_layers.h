@@ -50,9 +50,10 @@ Layers Join(std::initializer_list<Layers> parts);
 
 // Mixes the layers into one clip as long as the last layer's end (at least minLength). Noise
 // layers get a seed of their own from the clip's name and their place, so no two noisy sounds
-// share their noise. A mix louder than 0.9 at its peak is scaled down so as not to clip.
-// Throws std::invalid_argument for no layers, a layer starting before 0, or synthesis
-// parameters SynthesizeClip refuses.
+// share their noise. A mix louder than 0.9 at its peak is scaled down so as not to clip. The
+// clip's length is known at once; its samples are mixed the first time they are needed.
+// Throws std::invalid_argument (at once) for no layers, a layer starting before 0, or synthesis
+// parameters CheckSynthesis refuses.
 std::shared_ptr<AudioClip> RenderSound(const std::string& name, const Layers& layers, double minLength = 0.0);
 
 // The last part of a resource path: "Sounds/Call/Player-Call-Sound_1" → "Player-Call-Sound_1".

@@ -92,6 +92,7 @@ void AudioSystem::BuildSnapshot() {
       return;
     }
     AudioVoice& v = out.voices[static_cast<size_t>(count++)];
+    clip->Prepare();  // made here if not yet, never on the device's thread
     v.id = id;
     v.clip = clip;
     v.time = time;

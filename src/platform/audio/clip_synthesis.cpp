@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/math/random.h"
 
@@ -17,20 +16,29 @@ void Check(bool ok, const std::string& name, const char* what) {
 
 bool Within(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
+double EndFrequency(const ClipSynthesis& p) { return p.endFrequency < 0.0 ? p.baseFrequency : p.endFrequency; }
+
 }  // namespace
 
-std::shared_ptr<AudioClip> SynthesizeClip(std::string name, const ClipSynthesis& p) {
+void CheckSynthesis(const std::string& name, const ClipSynthesis& p) {
+  Check(!name.empty(), name, "a clip needs a name");
   Check(std::isfinite(p.duration) && p.duration > 0.0 && p.duration <= 600.0, name, "duration must be above 0 and at most 600 s");
   Check(p.sampleRate >= 8000 && p.sampleRate <= 192000, name, "sample rate must be within 8000 … 192000");
   const double nyquist = p.sampleRate / 2.0;
-  const double endFrequency = p.endFrequency < 0.0 ? p.baseFrequency : p.endFrequency;
+  const double endFrequency = EndFrequency(p);
   Check(Within(p.baseFrequency, 0.0, nyquist) && p.baseFrequency < nyquist, name, "base frequency must be 0 or above and below half the sample rate");
   Check(Within(endFrequency, 0.0, nyquist) && endFrequency < nyquist, name, "end frequency must be below half the sample rate");
   Check(Within(p.noiseAmount, 0.0, 1.0), name, "noise amount must be within 0 … 1");
   Check(Within(p.attack, 0.0, 1e9) && Within(p.decay, 0.0, 1e9), name, "attack and decay must be 0 or above");
   Check(Within(p.amplitude, 0.0, 1.0), name, "amplitude must be within 0 … 1");
+}
 
-  const size_t frames = std::max<size_t>(1, static_cast<size_t>(std::llround(p.duration * p.sampleRate)));
+size_t SynthesisFrames(const ClipSynthesis& p) {
+  return std::max<size_t>(1, static_cast<size_t>(std::llround(p.duration * p.sampleRate)));
+}
+
+std::vector<float> SynthesizeSamples(const ClipSynthesis& p) {
+  const size_t frames = SynthesisFrames(p);
   double attack = p.attack;
   double decay = p.decay;
   if (attack + decay > p.duration) {
@@ -38,24 +46,41 @@ std::shared_ptr<AudioClip> SynthesizeClip(std::string name, const ClipSynthesis&
     attack *= shrink;
     decay *= shrink;
   }
+  const double endFrequency = EndFrequency(p);
+  const bool tone = p.baseFrequency > 0.0 || endFrequency > 0.0;
+
+  // Everything per sample in float: the phase steps by 2π f / rate and wraps by subtraction, the
+  // glide and the envelope are straight lines.
+  constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+  const float dt = 1.0f / static_cast<float>(p.sampleRate);
+  const float base = static_cast<float>(p.baseFrequency);
+  const float glide = static_cast<float>((endFrequency - p.baseFrequency) / p.duration);  // Hz per second
+  const float duration = static_cast<float>(p.duration);
+  const float riseRate = attack > 0.0 ? static_cast<float>(1.0 / attack) : 0.0f;
+  const float fallRate = decay > 0.0 ? static_cast<float>(1.0 / decay) : 0.0f;
+  const float noise = static_cast<float>(p.noiseAmount);
+  const float toneShare = 1.0f - noise;
+  const float amplitude = static_cast<float>(p.amplitude);
 
   std::vector<float> samples(frames);
-  Random noise(p.seed);
-  double phase = 0.0;
-  const double dt = 1.0 / p.sampleRate;
+  Random white(p.seed);
+  float phase = 0.0f;
   for (size_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) * dt;
-    const double u = t / p.duration;
-    const double frequency = p.baseFrequency + (endFrequency - p.baseFrequency) * u;
-    const double tone = p.baseFrequency > 0.0 || endFrequency > 0.0 ? std::sin(phase) : 0.0;
-    phase = std::fmod(phase + 2.0 * std::numbers::pi * frequency * dt, 2.0 * std::numbers::pi);
-    const double white = noise.NextFloat01() * 2.0 - 1.0;
-    const double rise = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
-    const double fall = decay > 0.0 ? std::clamp((p.duration - t) / decay, 0.0, 1.0) : 1.0;
-    const double mix = (1.0 - p.noiseAmount) * tone + p.noiseAmount * white;
-    samples[i] = static_cast<float>(p.amplitude * rise * fall * mix);
+    const float t = static_cast<float>(i) * dt;
+    const float value = tone ? std::sin(phase) : 0.0f;
+    phase += kTwoPi * (base + glide * t) * dt;
+    if (phase >= kTwoPi) phase -= kTwoPi;
+    const float hiss = white.NextFloat01() * 2.0f - 1.0f;
+    const float rise = riseRate > 0.0f ? std::min(1.0f, t * riseRate) : 1.0f;
+    const float fall = fallRate > 0.0f ? std::clamp((duration - t) * fallRate, 0.0f, 1.0f) : 1.0f;
+    samples[i] = amplitude * rise * fall * (toneShare * value + noise * hiss);
   }
-  return AudioClip::Create(std::move(name), p.sampleRate, 1, std::move(samples));
+  return samples;
+}
+
+std::shared_ptr<AudioClip> SynthesizeClip(std::string name, const ClipSynthesis& p) {
+  CheckSynthesis(name, p);
+  return AudioClip::Create(std::move(name), p.sampleRate, 1, SynthesizeSamples(p));
 }
 
 }  // namespace wk

@@ -1,16 +1,17 @@
 #pragma once
 // Clip synthesis: short envelopes of a tone and noise, from which content makes every clip the
-// game asks for at start-up. The tone is a sine that glides from baseFrequency to endFrequency;
-// noiseAmount of it is replaced by white noise (seeded, so the same parameters always give the
-// same clip). The envelope rises linearly over `attack` seconds and falls linearly to silence
-// over the last `decay` seconds; when the two together exceed the duration both are shortened
-// in proportion.
+// game asks for. The tone is a sine that glides from baseFrequency to endFrequency; noiseAmount
+// of it is replaced by white noise (seeded, so the same parameters always give the same clip).
+// The envelope rises linearly over `attack` seconds and falls linearly to silence over the last
+// `decay` seconds; when the two together exceed the duration both are shortened in proportion.
+// Samples are worked out in float.
 //
 //   ClipSynthesis jump{.duration = 0.35, .baseFrequency = 320, .endFrequency = 520, .noiseAmount = 0.2};
 //   engine.resources().RegisterAsset<AudioClip>("Sounds/Player-Jump", SynthesizeClip("Player-Jump", jump));
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
@@ -28,8 +29,14 @@ struct ClipSynthesis {
   uint32_t seed = 1;
 };
 
-// A mono clip of round(duration × sampleRate) frames. Throws std::invalid_argument for a
-// parameter outside the ranges above or a frequency at or above half the sample rate.
+// Throws std::invalid_argument (naming the clip) for a parameter outside the ranges above or a
+// frequency at or above half the sample rate.
+void CheckSynthesis(const std::string& name, const ClipSynthesis& params);
+// round(duration × sampleRate) frames, at least one.
+size_t SynthesisFrames(const ClipSynthesis& params);
+// The mono samples of checked parameters.
+std::vector<float> SynthesizeSamples(const ClipSynthesis& params);
+// A mono clip of those samples, made at once. Throws as CheckSynthesis does.
 std::shared_ptr<AudioClip> SynthesizeClip(std::string name, const ClipSynthesis& params);
 
 }  // namespace wk

@@ -1,5 +1,7 @@
 #include "platform/render/frustum.h"
 
+#include <cmath>
+
 namespace wk {
 
 Frustum Frustum::FromMatrix(const Matrix4x4& m) {
@@ -33,10 +35,10 @@ bool Frustum::Contains(Vector3 p) const {
 
 bool Frustum::Intersects(const Bounds& box) const {
   for (const FrustumPlane& plane : planes) {
-    // The box corner furthest along the plane's normal.
-    Vector3 far{plane.normal.x >= 0 ? box.max().x : box.min().x, plane.normal.y >= 0 ? box.max().y : box.min().y,
-                plane.normal.z >= 0 ? box.max().z : box.min().z};
-    if (plane.SignedDistance(far) < 0.0f) return false;
+    // The box corner furthest along the plane's normal lies this far from its centre.
+    const Vector3& n = plane.normal;
+    const float reach = std::fabs(n.x) * box.extents.x + std::fabs(n.y) * box.extents.y + std::fabs(n.z) * box.extents.z;
+    if (plane.SignedDistance(box.center) + reach < 0.0f) return false;
   }
   return true;
 }

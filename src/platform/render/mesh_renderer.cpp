@@ -20,8 +20,17 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
   }
 }
 
+const MeshFilter* MeshRenderer::Filter() const {
+  const GameObject& go = gameObject();
+  if (filterVersion_ != go.componentsVersion()) {
+    filter_ = go.GetComponent<MeshFilter>();
+    filterVersion_ = go.componentsVersion();
+  }
+  return filter_;
+}
+
 Mesh* MeshRenderer::mesh() const {
-  MeshFilter* filter = GetComponent<MeshFilter>();
+  const MeshFilter* filter = Filter();
   return filter ? filter->mesh.get() : nullptr;
 }
 
@@ -29,8 +38,10 @@ Bounds MeshRenderer::bounds() const {
   const Mesh* m = mesh();
   const Transform& t = transform();
   if (!m) return Bounds(t.position(), Vector3::zero());
+  const uint64_t stamp = t.worldStamp();
+  if (stamp == boundsStamp_ && m == boundsMesh_ && m->version() == boundsMeshVersion_) return bounds_;
   const Bounds& local = m->bounds();
-  Matrix4x4 world = t.localToWorldMatrix();
+  const Matrix4x4& world = t.localToWorldMatrix();
   // The box around a transformed box: centre moves with the matrix, extents grow by |M|.
   Bounds out;
   out.center = world.MultiplyPoint3x4(local.center);
@@ -38,6 +49,10 @@ Bounds MeshRenderer::bounds() const {
     out.extents[row] = std::fabs(world.at(row, 0)) * local.extents.x + std::fabs(world.at(row, 1)) * local.extents.y +
                        std::fabs(world.at(row, 2)) * local.extents.z;
   }
+  bounds_ = out;
+  boundsStamp_ = stamp;
+  boundsMesh_ = m;
+  boundsMeshVersion_ = m->version();
   return out;
 }
 

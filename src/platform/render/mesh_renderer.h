@@ -16,6 +16,8 @@
 
 namespace wk {
 
+class MeshFilter;
+
 class MeshRenderer : public Component {
  public:
   MeshRenderer() = default;
@@ -34,14 +36,25 @@ class MeshRenderer : public Component {
   // The mesh of the MeshFilter on this object, or null.
   Mesh* mesh() const;
   // World-space box around the transformed mesh; a point at the object's position without one.
+  // Kept until the transform, the mesh or the object's components change.
   Bounds bounds() const;
 
   bool isVisible() const { return visible_; }
 
  private:
   friend class VisibilitySystem;
+  const MeshFilter* Filter() const;
+
   std::vector<std::shared_ptr<Material>> materials_;
   bool visible_ = false;
+  // The filter found for the object's components as they were at filterVersion_.
+  mutable const MeshFilter* filter_ = nullptr;
+  mutable uint64_t filterVersion_ = ~0ull;
+  // bounds() as worked out for this transform stamp and mesh.
+  mutable Bounds bounds_;
+  mutable uint64_t boundsStamp_ = 0;
+  mutable const Mesh* boundsMesh_ = nullptr;
+  mutable uint64_t boundsMeshVersion_ = 0;
 };
 
 }  // namespace wk

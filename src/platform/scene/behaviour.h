@@ -5,6 +5,7 @@
 //   timed calls (Invoke) run on scaled time, keep firing while the object is inactive or the
 //               behaviour disabled, and are cancelled when the behaviour is destroyed;
 //   routines    stop when the object is deactivated or the behaviour destroyed (not on disable).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,19 +61,43 @@ class Behaviour : public Component {
   // Whether this behaviour's class does anything in OnTriggerEnter, Stay or Exit. The physics
   // world works out a trigger overlap only where a behaviour it would reach does; the others get
   // nothing from it but time.
-  bool handlesTriggers() const { return handlesTriggers_; }
-  // Whether T (or a class between it and Behaviour) overrides a trigger callback. An override
-  // that only T may name is out of reach here, which itself shows it is there.
+  bool handlesTriggers() const { return (overrides_ & kTriggerCallbacks) != 0; }
+
+  // The callbacks a class overrides, as bits, known when AddComponent makes it: the frame loop
+  // calls FixedUpdate, Update and LateUpdate only on behaviours whose class has them. An override
+  // that only its own class may name is out of reach here, which itself shows it is there.
+  enum : uint8_t { kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4, kTriggerCallbacks = 8 };
   template <typename T>
-  static constexpr bool OverridesTriggerCallbacks() {
-    using Hook = void (Behaviour::*)(Collider&);
-    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
-      return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> || !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
-             !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
+  static constexpr uint8_t CallbacksOf() {
+    using Plain = void (Behaviour::*)();
+    using Trigger = void (Behaviour::*)(Collider&);
+    uint8_t bits = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+      if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) bits |= kFixedUpdateCallback;
     } else {
-      return true;
+      bits |= kFixedUpdateCallback;
     }
+    if constexpr (requires { &T::Update; }) {
+      if (!std::is_same_v<decltype(&T::Update), Plain>) bits |= kUpdateCallback;
+    } else {
+      bits |= kUpdateCallback;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+      if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) bits |= kLateUpdateCallback;
+    } else {
+      bits |= kLateUpdateCallback;
+    }
+    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+      if (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> || !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
+          !std::is_same_v<decltype(&T::OnTriggerExit), Trigger>) {
+        bits |= kTriggerCallbacks;
+      }
+    } else {
+      bits |= kTriggerCallbacks;
+    }
+    return bits;
   }
+  uint8_t overriddenCallbacks() const { return overrides_; }
 
  protected:
   virtual void Start() {}
@@ -100,7 +125,7 @@ class Behaviour : public Component {
   friend class Engine;
   friend class GameObject;
   bool started_ = false;
-  bool handlesTriggers_ = true;  // set by AddComponent from the class
+  uint8_t overrides_ = 0xff;  // CallbacksOf its class, set by AddComponent; all until then
 };
 
 }  // namespace wk

@@ -36,6 +36,9 @@ void Engine::OnAttached(Component& c) {
   if (c.isBehaviour_) {
     auto* b = static_cast<Behaviour*>(&c);
     behaviours_.push_back(b);
+    if (b->overrides_ & Behaviour::kFixedUpdateCallback) fixedUpdaters_.push_back(b);
+    if (b->overrides_ & Behaviour::kUpdateCallback) updaters_.push_back(b);
+    if (b->overrides_ & Behaviour::kLateUpdateCallback) lateUpdaters_.push_back(b);
     pendingStart_.push_back(b);
   }
   ListComponent(c);
@@ -123,11 +126,11 @@ void Engine::RunPendingStarts() {
 }
 
 template <typename F>
-void Engine::ForEachLiveBehaviour(F&& f) {
+void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, F&& f) {
   RunPendingStarts();
-  const size_t count = behaviours_.size();  // behaviours added now wait for the next phase
+  const size_t count = list.size();  // behaviours added now wait for the next phase
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = list[i];
     if (b->started_ && b->live_ && !b->destroying_) f(*b);
   }
 }
@@ -155,7 +158,7 @@ void Engine::Frame(double unscaledDt) {
       t.deltaTime = t.fixedDeltaTime;
       t.inFixedStep = true;
       ++t.fixedStepCount;
-      ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+      ForEachLiveBehaviour(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
       for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
       routines_.ResumeFixedStep();
       t.inFixedStep = false;
@@ -168,9 +171,9 @@ void Engine::Frame(double unscaledDt) {
 
   timedCalls_.RunDue(t.frameTime);
   realtimeCalls_.RunDue(t.unscaledTime);
-  ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });
+  ForEachLiveBehaviour(updaters_, [](Behaviour& b) { b.Update(); });
   routines_.ResumeFrame();
-  ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  ForEachLiveBehaviour(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
 
   ProcessDestroyQueue();
@@ -308,7 +311,7 @@ void Engine::ProcessDestroyQueue() {
     }
     // Forget the doomed behaviours before their memory goes.
     auto doomed = [](Behaviour* b) { return b->destroying_; };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), doomed), behaviours_.end());
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, doomed);
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), doomed), pendingStart_.end());
     batchPending_.erase(std::remove_if(batchPending_.begin(), batchPending_.end(), [](Component* c) { return c->destroying_; }),
                         batchPending_.end());

@@ -180,7 +180,7 @@ class Engine {
   void LoadPendingScene();
   void RunPendingStarts();
   template <typename F>
-  void ForEachLiveBehaviour(F&& f);
+  void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, F&& f);
 
   struct TypeListData {
     const void* key;
@@ -206,6 +206,10 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Those whose class has FixedUpdate, Update, LateUpdate: the frame loop walks only them.
+  std::vector<Behaviour*> fixedUpdaters_;
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> lateUpdaters_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Component*> batchPending_;
   std::vector<Ref<Object>> destroyQueue_;

@@ -32,6 +32,7 @@ void GameObject::set_layer(int l) {
 }
 
 void GameObject::ComponentsChanged() {
+  ++componentsVersion_;
   lookups_.clear();
   transform_.NotifyObjectChanged();
 }

@@ -45,7 +45,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    if constexpr (std::is_base_of_v<Behaviour, T>) raw->handlesTriggers_ = T::template OverridesTriggerCallbacks<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->overrides_ = T::template CallbacksOf<T>();
     Attach(std::move(owned));
     return raw;
   }
@@ -105,6 +105,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // The behaviours among them, in the same order (those being destroyed included).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Changes whenever a component is added or starts being destroyed.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   // Calls the named operation on every behaviour of this object that has it.
   void SendMessage(std::string_view operation);
@@ -138,6 +140,7 @@ class GameObject : public Object {
   bool persistent_ = false;  // kept across scene loads
   bool finished_ = false;    // destroy callbacks delivered
   uint64_t serial_ = 0;       // creation order in the engine
+  uint64_t componentsVersion_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;

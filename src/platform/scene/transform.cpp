@@ -5,6 +5,9 @@
 #include "platform/scene/game_object.h"
 
 namespace wk {
+namespace {
+uint64_t g_worldStamps = 0;  // main thread only, as every scene change
+}  // namespace
 
 Transform* Transform::root() {
   Transform* t = this;
@@ -91,6 +94,7 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  worldStamp_ = ++g_worldStamps;
   dirty_ = false;
 }
 

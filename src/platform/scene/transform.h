@@ -90,6 +90,13 @@ class Transform {
   void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
+  // Changes whenever the world matrix may have changed since it was last read (a cache of
+  // something worked out from it keeps this beside it).
+  uint64_t worldStamp() const {
+    Refresh();
+    return worldStamp_;
+  }
+
   // One observer per transform; null to stop. The observer must outlive its watch.
   void SetObserver(TransformObserver* observer);
   TransformObserver* observer() const { return observer_; }
@@ -119,6 +126,7 @@ class Transform {
   mutable Matrix4x4 world_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
+  mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace wk

@@ -38,6 +38,22 @@ TEST_F(PhysicsTest, PointJointToTheWorldSwingsAboutItsAnchor) {
   EXPECT_LT(bob->transform().position().y, pivot.y - 2.5f) << "let go, it falls below the reach of the joint";
 }
 
+TEST_F(PhysicsTest, ABobHangsFromAKinematicAnchorWithoutACollider) {
+  GameObject* anchor = engine.CreateGameObject("anchor");
+  anchor->transform().SetPosition({0, 7, 0});
+  anchor->AddComponent<Rigidbody>()->set_isKinematic(true);
+  GameObject* bob = Sphere("bob", {0, 5, 0}, 0.3f, true);
+  auto* joint = bob->AddComponent<PointJoint>();
+  joint->set_connectedBody(anchor->GetComponent<Rigidbody>());
+  joint->set_anchor({0, 2, 0});
+  Steps(50);
+  EXPECT_NEAR(bob->transform().position().y, 5.0f, 0.05f) << "held, not fallen";
+  anchor->transform().SetPosition({3, 7, 0});  // the kinematic anchor carries it along
+  Steps(250);
+  EXPECT_NEAR(Vector3::Distance(bob->transform().position(), {3, 7, 0}), 2.0f, 0.05f);
+  EXPECT_GT(bob->transform().position().x, 1.5f);
+}
+
 class RagdollTest : public PhysicsTest {
  protected:
   GameObject* creature = nullptr;

@@ -96,6 +96,7 @@ struct BodyRecord {
   bool inWorld = false;
   bool compoundDirty = true;
   bool kinematic = false;
+  bool held = false;  // a joint ties it to a dynamic body, so it takes part even when empty
   float dampedDrag = -1.0f;  // the drags and substep Bullet's damping was last worked out for
   float dampedAngularDrag = -1.0f;
   float dampedStep = 0.0f;

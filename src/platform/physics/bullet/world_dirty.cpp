@@ -49,7 +49,8 @@ void WorldImpl::BodyChanged(Rigidbody& rb) {
 
 void WorldImpl::NoteMoved(ObjectWatch& w) {
   for (ColliderRecord* c : w.colliders) MarkCollider(*c, kMoved);
-  if (w.body) MarkBody(*w.body, kMoved);
+  // A body out of the world takes its pose when it comes in.
+  if (w.body && w.body->inWorld) MarkBody(*w.body, kMoved);
 }
 
 void WorldImpl::NoteObjectChanged(ObjectWatch& w) {

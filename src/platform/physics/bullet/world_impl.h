@@ -80,6 +80,11 @@ struct WorldImpl {
   void ApplyBodyProperties(BodyRecord& b);
   void TakeBodyOut(BodyRecord& b);
   void PutBodyIn(BodyRecord& b);
+  // A body takes part unless it is kinematic, holds no collider and no joint ties it to a
+  // dynamic body: such a one (a ragdoll's bone before it falls) can touch nothing.
+  bool BelongsInWorld(const BodyRecord& b) const;
+  void RefreshMembership();
+  void EnterWorld(BodyRecord& b);
   void RefreshBodyFilter(BodyRecord& b);
   bool Listens(const ColliderRecord& rec) const;
   bool Listens(const BodyRecord& b) const;
@@ -144,6 +149,7 @@ struct WorldImpl {
   std::vector<BodyRecord*> bodyOrder;  // parents before children, then by id
   bool structureDirty = false;
   bool jointsDirty = false;
+  bool membershipDirty = false;  // a body's kinematic flag, colliders or joints changed
   std::unordered_map<const Transform*, std::unique_ptr<ObjectWatch>> watches;
   std::vector<ColliderRecord*> dirtyColliders;  // null where a record left before the Sync
   std::vector<BodyRecord*> dirtyBodies;

@@ -100,6 +100,7 @@ void WorldImpl::RemoveBody(Rigidbody& rb) {
   bodyOrder.erase(std::remove(bodyOrder.begin(), bodyOrder.end(), b), bodyOrder.end());
   bodies.Remove(b->id);
   jointsDirty = true;
+  membershipDirty = true;
 }
 
 void WorldImpl::AddJoint(Joint& j) {
@@ -110,6 +111,7 @@ void WorldImpl::AddJoint(Joint& j) {
   j.world_ = &owner;
   joints.Add(std::move(rec));
   jointsDirty = true;
+  membershipDirty = true;
 }
 
 void WorldImpl::RemoveJoint(Joint& j) {
@@ -119,6 +121,7 @@ void WorldImpl::RemoveJoint(Joint& j) {
   j.record_ = nullptr;
   j.world_ = nullptr;
   joints.Remove(rec->id);
+  membershipDirty = true;
 }
 
 }  // namespace wk::physics_detail

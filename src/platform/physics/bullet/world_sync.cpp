@@ -75,8 +75,10 @@ void WorldImpl::SyncAll() {
   for (auto& rec : colliders) SyncCollider(*rec, true);
   for (BodyRecord* b : bodyOrder) SyncBody(*b);
   dirtyBodies.clear();
+  RefreshMembership();
   for (auto& j : joints) SyncJoint(*j);
   jointsDirty = false;
+  membershipDirty = false;
   matrixChanged = false;
   if (!dirtyColliders.empty() || !dirtyBodies.empty()) SyncDirty();
 }
@@ -103,10 +105,51 @@ void WorldImpl::SyncDirty() {
     for (BodyRecord* b : syncingBodies) SyncBody(*b);
     syncingBodies.clear();
   }
+  if (membershipDirty || jointsDirty) {
+    membershipDirty = false;
+    RefreshMembership();
+  }
   if (jointsDirty) {
     jointsDirty = false;
     for (auto& j : joints) SyncJoint(*j);
   }
+}
+
+bool WorldImpl::BelongsInWorld(const BodyRecord& b) const {
+  return !b.compoundDirty && (!b.kinematic || !b.solids.empty() || b.held);
+}
+
+void WorldImpl::RefreshMembership() {
+  for (auto& b : bodies) b->held = false;
+  for (auto& j : joints) {
+    const Joint& joint = *j->joint;
+    Rigidbody* own = RegisteredBodyOn(joint.gameObject());
+    if (!own) continue;
+    Rigidbody* other = joint.wantsConnectedBody_ ? joint.connectedBody_.get() : nullptr;
+    BodyRecord* a = own->record_;
+    BodyRecord* c = other ? other->record_ : nullptr;
+    if (!a->kinematic || (c && !c->kinematic)) {
+      a->held = true;
+      if (c) c->held = true;
+    }
+  }
+  for (BodyRecord* b : bodyOrder) {
+    if (b->compoundDirty) continue;  // its rebuild decides
+    const bool belongs = BelongsInWorld(*b);
+    if (belongs && !b->inWorld) {
+      EnterWorld(*b);
+    } else if (!belongs && b->inWorld) {
+      TakeBodyOut(*b);
+    }
+  }
+}
+
+void WorldImpl::EnterWorld(BodyRecord& b) {
+  // Nothing followed its transform while it was out: it comes in where the transform stands.
+  const btTransform pose = BodyFrameFromTransform(b);
+  b.body->setWorldTransform(pose);
+  b.body->setInterpolationWorldTransform(pose);
+  PutBodyIn(b);
 }
 
 void WorldImpl::PollShapeData() {
@@ -433,7 +476,8 @@ void WorldImpl::RebuildCompound(BodyRecord& b) {
       jointsDirty = true;
     }
   }
-  PutBodyIn(b);
+  if (BelongsInWorld(b)) PutBodyIn(b);
+  membershipDirty = true;
 }
 
 void WorldImpl::RefreshBodyFilter(BodyRecord& b) {
@@ -490,9 +534,12 @@ void WorldImpl::ApplyBodyProperties(BodyRecord& b) {
   b.filter.dynamic = !kinematic;
   b.builtRevision = rb.revision_;
   // Static/kinematic and dynamic bodies pair differently; re-entering the world re-filters pairs.
-  if (kinematicChanged && b.inWorld) {
-    TakeBodyOut(b);
-    PutBodyIn(b);
+  if (kinematicChanged) {
+    membershipDirty = true;
+    if (b.inWorld) {
+      TakeBodyOut(b);
+      PutBodyIn(b);
+    }
   }
 }
 
@@ -500,12 +547,14 @@ void WorldImpl::TakeBodyOut(BodyRecord& b) {
   if (!b.inWorld) return;
   world.removeRigidBody(b.body.get());
   b.inWorld = false;
+  jointsDirty = true;  // a joint holds only bodies in the world
 }
 
 void WorldImpl::PutBodyIn(BodyRecord& b) {
   if (b.inWorld) return;
   world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   b.inWorld = true;
+  jointsDirty = true;
 }
 
 // ---- joints ----------------------------------------------------------------------------------
@@ -515,11 +564,11 @@ void WorldImpl::SyncJoint(JointRecord& j) {
   Rigidbody* own = RegisteredBodyOn(joint.gameObject());
   BodyRecord* a = own ? own->record_ : nullptr;
   BodyRecord* b = nullptr;
-  bool ready = a != nullptr;
+  bool ready = a != nullptr && a->inWorld;
   if (joint.wantsConnectedBody_) {
     Rigidbody* other = joint.connectedBody_.get();
     b = other ? other->record_ : nullptr;
-    ready = ready && b && b != a;
+    ready = ready && b && b != a && b->inWorld;
   }
   if (j.constraint && (!ready || j.a != a || j.b != b || j.stale || joint.revision_ != j.builtRevision)) ReleaseJoint(j);
   if (j.constraint || !ready) return;

@@ -36,34 +36,18 @@ float TurnTowards(const Transform& t, Vector3 direction) {
 
 }  // namespace
 
-void Autopilot::PressOfflinePlay(Engine& engine) {
-  // The main page's offline button opens the offline page; its start button starts the run.
-  for (const char* name : {"StartOfflineButton", "OfflineButton"}) {
-    GameObject* button = engine.Find(name);
-    if (!button) continue;
-    if (auto* b = button->GetComponent<Button>()) {
-      b->Press();
-      pressedPlay_ = std::string(name) == "StartOfflineButton";
-      activity_ = "starting";
-      return;
-    }
-  }
-}
-
 void Autopilot::Tick(Engine& engine) {
   GameController* gc = GameController::SharedController();
   if (!gc) return;
-  if (!pressedPlay_) {
-    if (gc->GameState() == Constants::kGameStatePaused) PressOfflinePlay(engine);
+  if (!start_.started()) {
+    if (start_.Tick(engine)) activity_ = "starting";
     return;
   }
   HxPlayer* player = gc->player.get();
   CountKills(engine);
+  deaths_.Tick(engine, *gc);
   if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
-    if (player) {
-      activity_ = "dead";
-      RecordDeath(engine, *gc);
-    }
+    if (player) activity_ = "dead";
     if (gc->joystick) gc->joystick->SetVirtualInput({0, 0});
     return;
   }
@@ -115,17 +99,6 @@ void Autopilot::CountKills(Engine& engine) {
   }
   // Forget enemies that are gone for good.
   std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
-}
-
-void Autopilot::RecordDeath(Engine& engine, GameController& gc) {
-  if (!causeOfDeath_.empty()) return;
-  deathAt_ = engine.time().time;
-  causeOfDeath_ = "health";
-  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
-  if (!hud) return;
-  if (hud->hungerSlider && hud->hungerSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "hunger";
-  if (hud->thirstSlider && hud->thirstSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "water";
-  if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "health";
 }
 
 Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "platform/scene/engine.h"
 #include "run_report.h"
+#include "scene_run.h"
 
 namespace wk {
 class PrefsStore;
@@ -45,6 +46,7 @@ class GameSession {
  private:
   Options options_;
   Engine engine_;
+  SceneRun sceneRun_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Autopilot> autopilot_;
   DesktopControls* controls_ = nullptr;  // owned by the engine

@@ -6,11 +6,7 @@
 
 namespace wk {
 
-SoundManager* BaseUIPanel::Sounds() const {
-  if (!GameController::SharedController()) return nullptr;
-  if (SoundManager* s = soundManager.get()) return s;
-  return engine().FindObjectOfType<SoundManager>();
-}
+SoundManager* BaseUIPanel::Sounds() const { return run ? run->sounds.get() : nullptr; }
 
 void BaseUIPanel::PlayButtonClickSound() const {
   if (SoundManager* s = Sounds()) s->PlayButtonClickSound();

@@ -1,22 +1,18 @@
 #pragma once
-// BaseUIPanel: the common base of the menu and HUD panels. Its handlers reach the scene's sound
-// manager through it; without a game flow controller (a panel shown outside the gameplay scene)
-// no sound is played.
-#include "platform/scene/behaviour.h"
+// BaseUIPanel: the common base of the menu and HUD panels. Its handlers play through the run's
+// sound manager; a panel outside a run (shown in a scene of its own) plays nothing.
+#include "common/run_services.h"
 
 namespace wk {
 
 class SoundManager;
 
-class BaseUIPanel : public Behaviour {
+class BaseUIPanel : public RunBehaviour {
  public:
-  // Optional: the scene's sound manager. When unset the first one in the scene is used.
-  Ref<SoundManager> soundManager;
-
   void PlayButtonClickSound() const;
 
  protected:
-  // The sound manager to play through, or null (no game flow controller, or no manager).
+  // The run's sound manager, or null outside a run.
   SoundManager* Sounds() const;
 };
 

@@ -171,7 +171,7 @@ class GameUI : public BaseUIPanel {
 
  private:
   static void ShowButton(const Ref<Button>& button, bool visible);
-  static HxPlayer* Player();
+  HxPlayer* Player() const;
   // While the eat button is shown and held the bar fills; full, the meal is complete.
   void AdvanceEatBar(float dt);
   void SetEatBar(float fill);

@@ -88,16 +88,16 @@ TEST_F(GameSessionTest, ARestartFromTheGameOverScreenLandsStraightInAnOfflineRun
   GameSession session(HeadlessIn(dir));
   session.Boot();
   session.RunHeadless(1.0);
-  GameController* gc = GameController::SharedController();
+  GameController* gc = session.engine().FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->GameState(), Constants::kGameStatePaused) << "the menu is open";
   GameController::restartType = RestartType::kOffline;
   gc->RestartPressed();
   session.RunHeadless(1.0);
-  gc = GameController::SharedController();
+  gc = session.engine().FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
-  EXPECT_TRUE(gc->player) << "the player is placed without the menu";
+  EXPECT_TRUE(gc->run->player) << "the player is placed without the menu";
   EXPECT_EQ(GameController::restartType, RestartType::kNone);
 }
 

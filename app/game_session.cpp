@@ -7,7 +7,6 @@
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
 #include "persistence/controller.h"
 #include "persistence/spell_charges.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "player/hx_player.h"
 #include "services/ad_manager.h"
+#include "widgets/hx_slider.h"
 
 namespace wk::app {
 

@@ -1,10 +1,10 @@
 #include "gameflow/game_quit.h"
 
 #include "gameflow/game_controller.h"
-#include "gameflow/two_button_popup.h"
 #include "persistence/controller.h"
 #include "platform/scene/engine.h"
 #include "services/advertising_system.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 

@@ -4,9 +4,6 @@
 
 #include "common/run_mode.h"
 #include "gameflow/game_controller.h"
-#include "gameflow/hx_slider.h"
-#include "gameflow/modal_group.h"
-#include "gameflow/two_button_popup.h"
 #include "gameflow/ui_messages_panel.h"
 #include "persistence/controller.h"
 #include "persistence/spell_charges.h"
@@ -16,6 +13,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/hx_player.h"
+#include "widgets/hx_slider.h"
+#include "widgets/modal_group.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 void GameUI::ShowButton(const Ref<Button>& button, bool visible) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/constants.h"
-#include "gameflow/base_ui_panel.h"
-#include "gameflow/hx_slider.h"
+#include "widgets/base_ui_panel.h"
+#include "widgets/hx_slider.h"
 
 namespace wk {
 

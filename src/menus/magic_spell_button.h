@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/constants.h"
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

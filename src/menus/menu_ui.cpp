@@ -4,8 +4,6 @@
 #include "common/run_mode.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/popup.h"
-#include "gameflow/two_button_popup.h"
 #include "menus/craft_items_ui.h"
 #include "menus/get_points_ui.h"
 #include "menus/main_page_ui.h"
@@ -17,6 +15,8 @@
 #include "platform/services/application.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/toggle.h"
+#include "widgets/popup.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 

@@ -1,13 +1,13 @@
 // The HUD's questions (quit, respawn) and the game-over screen's buttons, pressed with a finger.
 #include "gameflow/game_over_ui.h"
 #include "gameflow/game_quit.h"
-#include "gameflow/two_button_popup.h"
 #include "hud_fixture.h"
 #include "modes/online_run_mode.h"
 #include "persistence/controller.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/toggle.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 namespace {

@@ -1,12 +1,12 @@
 // What the HUD shows: the score texts, the online score list and its winner, the fading message,
 // the spell buttons by owned charges, the battle timer, and the HUD facade's menu popups.
-#include "gameflow/popup.h"
 #include "menus/magic_spell_button.h"
 #include "menus/settings_ui.h"
 #include "modes/online_run_mode.h"
 #include "persistence/controller.h"
 #include "platform/ui/slider.h"
 #include "support/gameplay_fixture.h"
+#include "widgets/popup.h"
 
 namespace wk {
 namespace {

@@ -1,7 +1,6 @@
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 #include "camera_audio/sound_manager.h"
-#include "gameflow/game_controller.h"
 #include "platform/scene/engine.h"
 
 namespace wk {

@@ -5,17 +5,17 @@
 #include "enemies/enemy.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
-#include "menus/magic_spell_button.h"
+#include "persistence/spell_charges.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "player/hx_player.h"
+#include "widgets/hx_slider.h"
 #include "world/food.h"
 #include "world/mushroom.h"
 #include "world/surprise_object.h"
-#include "platform/ui/image.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/joystick.h"
-#include "player/hx_player.h"
 
 namespace wk::app {
 namespace {
@@ -37,15 +37,17 @@ float TurnTowards(const Transform& t, Vector3 direction) {
 }  // namespace
 
 void Autopilot::Tick(Engine& engine) {
-  GameController* gc = GameController::SharedController();
+  RunServices* run = sceneRun_.Get(engine);
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
+  run_ = run;
   if (!start_.started()) {
-    if (start_.Tick(engine)) activity_ = "starting";
+    if (start_.Tick(engine, *run)) activity_ = "starting";
     return;
   }
-  HxPlayer* player = gc->player.get();
+  HxPlayer* player = run->player.get();
   CountKills(engine);
-  deaths_.Tick(engine, *gc);
+  deaths_.Tick(engine, *run);
   if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
     if (player) activity_ = "dead";
     if (gc->joystick) gc->joystick->SetVirtualInput({0, 0});
@@ -53,7 +55,7 @@ void Autopilot::Tick(Engine& engine) {
   }
   if (!gc->CanInteract()) return;
   if (Unstick(*player)) return;
-  if (!Survive(engine, *gc, *player)) Drive(engine, *player);
+  if (!Survive(engine, *player)) Drive(engine, *player);
 }
 
 bool Autopilot::Unstick(HxPlayer& player) {
@@ -122,7 +124,7 @@ bool Autopilot::CastOwnedSpell(GameUI& hud, HxPlayer& player) {
   const MagicType order[] = {MagicType::kFireball, MagicType::kLightening, MagicType::kIceBall, MagicType::kPlasma,
                              MagicType::kPoison, MagicType::kSuper, MagicType::kInvincibility, MagicType::kHealth};
   for (MagicType t : order) {
-    if (MagicSpellButton::GetMagicSpellCount(t) <= 0) continue;
+    if (!run_ || !run_->spellCharges || run_->spellCharges->Count(t) <= 0) continue;
     if (t == MagicType::kInvincibility && player.isInvincible) continue;
     hud.MagicSpellPressed(t);
     ++casts_;
@@ -132,7 +134,7 @@ bool Autopilot::CastOwnedSpell(GameUI& hud, HxPlayer& player) {
 }
 
 void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run_ ? run_->game.get() : nullptr;
   if (!gc || !gc->joystick) return;
   // The joystick reports a drag only when the finger moves, as a real thumb always does a little.
   wobble_ = -wobble_;
@@ -141,8 +143,8 @@ void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
   gc->joystick->SetVirtualInput({turn, std::max(forward, 0.0f)});
 }
 
-bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
-  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
+bool Autopilot::Survive(Engine& engine, HxPlayer& player) {
+  GameUI* hud = run_ && run_->hud ? run_->hud->gameUI.get() : nullptr;
   if (!hud) return false;
   const Vector3 here = player.transform().position();
   const float hunger = hud->hungerSlider ? hud->hungerSlider->fill() : 1.0f;

@@ -12,6 +12,7 @@
 #include "platform/math/random.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/object.h"
+#include "scene_run.h"
 
 namespace wk {
 class Enemy;
@@ -49,13 +50,15 @@ class Autopilot {
   Enemy* NearestLivingEnemy(Engine& engine, Vector3 from, float within) const;
   void CountKills(Engine& engine);
   // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
-  bool Survive(Engine& engine, GameController& gc, HxPlayer& player);
+  bool Survive(Engine& engine, HxPlayer& player);
   void Steer(HxPlayer& player, Vector3 direction, float forward);
   // Casts a spell it holds a charge of through the HUD's button; false when it held none (or chose not to).
   bool CastOwnedSpell(GameUI& hud, HxPlayer& player);
   // Keeps off the world's edge and gets free when stuck; true when it steered this frame.
   bool Unstick(HxPlayer& player);
 
+  SceneRun sceneRun_;
+  RunServices* run_ = nullptr;  // this frame's, taken at the start of Tick
   Random rng_;
   Goal goal_ = Goal::kWander;
   double goalLeft_ = 0.0;

@@ -6,7 +6,7 @@
 
 namespace wk {
 class Engine;
-class GameController;
+struct RunServices;
 }  // namespace wk
 
 namespace wk::app {
@@ -14,7 +14,7 @@ namespace wk::app {
 class DeathWatch {
  public:
   // Called before each frame; notes the first death it sees and keeps it.
-  void Tick(Engine& engine, GameController& gc);
+  void Tick(Engine& engine, const RunServices& run);
   const std::string& causeOfDeath() const { return cause_; }  // "" while alive
   double deathAt() const { return at_; }
 

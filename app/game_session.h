@@ -11,6 +11,7 @@
 #include "offline_start.h"
 #include "platform/scene/engine.h"
 #include "run_report.h"
+#include "scene_run.h"
 
 namespace wk {
 class PrefsStore;
@@ -47,6 +48,7 @@ class GameSession {
  private:
   Options options_;
   Engine engine_;
+  SceneRun sceneRun_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Autopilot> autopilot_;
   // --play: the run is started from the menu and then left alone.

@@ -4,7 +4,8 @@
 // The autopilot and `--play` (nobody at the keys) both begin their runs through it.
 namespace wk {
 class Engine;
-}
+struct RunServices;
+}  // namespace wk
 
 namespace wk::app {
 
@@ -12,7 +13,7 @@ class OfflineStart {
  public:
   // Called before each frame; presses the next button while the run has not started yet.
   // Returns true once the start button has been pressed.
-  bool Tick(Engine& engine);
+  bool Tick(Engine& engine, const RunServices& run);
   bool started() const { return started_; }
 
  private:

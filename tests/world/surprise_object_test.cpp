@@ -14,6 +14,7 @@
 #include "gameflow/game_ui.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
+#include "persistence/spell_charges.h"
 #include "platform/math/random.h"
 #include "platform/physics/box_collider.h"
 #include "world/nymph.h"
@@ -41,6 +42,7 @@ class SurpriseObjectTest : public WorldFixture {
     GameObject* go = TriggerBox("SurpriseBox", "SurpriseObject", at, {1, 1, 1});
     go->transform().SetParent(&holder->transform());
     auto* box = go->AddComponent<SurpriseObject>();
+    JoinRun(*go);
     go->SetActive(false);
     return box;
   }
@@ -114,10 +116,14 @@ TEST_P(SurpriseEffectTest, WalkingIntoABoxOpensItOnce) {
   c.check(scene);
 }
 
-int Spells(MagicType t) { return MagicSpellButton::GetMagicSpellCount(t); }
+int Spells(MagicType t) { return SpellCharges().Count(t); }
 
+// A free spell is owned at once and its HUD button shows, without waiting for the HUD's next redraw.
 EffectCase SpellCase(const char* name, T type, MagicType spell, const char* message) {
-  return {name, Of(type), message, nullptr, [spell](Scene&) { EXPECT_EQ(Spells(spell), 1); }};
+  return {name, Of(type), message, nullptr, [spell](Scene& t) {
+            EXPECT_EQ(Spells(spell), 1);
+            EXPECT_TRUE((*t.hud->SpellButton(spell))->gameObject().activeSelf()) << "the HUD shows the spell";
+          }};
 }
 
 INSTANTIATE_TEST_SUITE_P(

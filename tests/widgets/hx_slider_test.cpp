@@ -1,5 +1,5 @@
 // Value bars: thresholds on the drawn fill, one-shot events and their re-arming.
-#include "gameflow/hx_slider.h"
+#include "widgets/hx_slider.h"
 
 #include "support/engine_fixture.h"
 

@@ -32,6 +32,15 @@ class MeshRenderer : public Component {
   Material* material() const { return materials_.empty() ? nullptr : materials_.front().get(); }
   const std::shared_ptr<Material>& sharedMaterial() const;
   void SetMaterial(std::shared_ptr<Material> m);
+  // The material in `slot`, or null past the last slot.
+  Material* materialAt(size_t slot) const;
+  // Puts a material in `slot`, growing the list with empty slots as needed.
+  void SetMaterialAt(size_t slot, std::shared_ptr<Material> m);
+  // The material in `slot` made this renderer's own, to change one object's look alone (a cub's
+  // skin or tattoo): a copy the first time, kept in the slot, so every other renderer holding
+  // the original keeps it unchanged; the same copy on later calls. Null for an empty slot or
+  // one past the last.
+  Material* InstanceMaterial(size_t slot = 0);
 
   // The mesh of the MeshFilter on this object, or null.
   Mesh* mesh() const;
@@ -46,6 +55,7 @@ class MeshRenderer : public Component {
   const MeshFilter* Filter() const;
 
   std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<std::shared_ptr<Material>> copies_;  // made by InstanceMaterial
   bool visible_ = false;
   // The filter found for the object's components as they were at filterVersion_.
   mutable const MeshFilter* filter_ = nullptr;

@@ -126,6 +126,13 @@ void SqlitePrefsStore::CommitLater() {
   wake_.notify_one();
 }
 
+int SqlitePrefsStore::synchronousLevel() const {
+  // The connection is the writer's: asked between its writes.
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return !writeRequested_ && !writing_; });
+  return db_->SynchronousLevel();
+}
+
 bool SqlitePrefsStore::Commit() {
   CommitLater();
   std::unique_lock<std::mutex> lock(mutex_);

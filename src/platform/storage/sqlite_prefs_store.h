@@ -42,6 +42,9 @@ class SqlitePrefsStore final : public PrefsStore {
   const std::filesystem::path& path() const { return path_; }
   // Where an unreadable file found at open was moved; empty when the file was sound.
   const std::filesystem::path& movedAsidePath() const { return movedAside_; }
+  // How hard a flush waits for the disk (SQLite's PRAGMA synchronous: 2 is FULL, every commit
+  // reaches the disk before Flush returns).
+  int synchronousLevel() const;
 
  protected:
   void Write(std::string_view key, PrefsValue value) override;
@@ -71,9 +74,9 @@ class SqlitePrefsStore final : public PrefsStore {
   Changes pending_;  // main thread: written since the last hand-over
 
   // Shared with the writer thread, under mutex_.
-  std::mutex mutex_;
-  std::condition_variable wake_;  // work for the writer
-  std::condition_variable done_;  // the writer went idle
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;          // work for the writer
+  mutable std::condition_variable done_;  // the writer went idle
   Changes handedOver_;            // waiting for the writer (a refused batch stays here)
   bool writeRequested_ = false;
   bool writing_ = false;

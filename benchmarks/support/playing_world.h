@@ -13,6 +13,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
+#include "common/run_services.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
@@ -53,8 +54,8 @@ class PlayingWorld {
   PlayingWorld& operator=(const PlayingWorld&) = delete;
 
   Engine& engine() { return *engine_; }
-  GameController& controller() { return *GameController::SharedController(); }
-  HxPlayer& player() { return *controller().player; }
+  RunServices& run() { return *Controller()->run; }
+  HxPlayer& player() { return *run().player; }
   void Frame() { engine_->Frame(kFrame); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -97,7 +98,7 @@ class PlayingWorld {
   void StartOfflineRun() {
     // The main page's offline button opens the offline page; its start button starts the run.
     for (int i = 0; i < 600 && !Started(); ++i) {
-      GameController* gc = GameController::SharedController();
+      GameController* gc = Controller();
       if (gc && gc->GameState() == Constants::kGameStatePaused) {
         for (const char* name : {"StartOfflineButton", "OfflineButton"}) {
           GameObject* button = engine_->Find(name);
@@ -109,7 +110,7 @@ class PlayingWorld {
       }
       Frame();
     }
-    controller().enemyGenerator->StopGeneration();
+    run().enemies->StopGeneration();
     // The camera's opening flight ends with the creature's view settled behind it.
     for (int i = 0; i < 1200 && Started() && !player().IsCameraRotationComplete(); ++i) Frame();
     if (!Started() || !player().IsCameraRotationComplete()) throw std::runtime_error("the offline run did not start");
@@ -130,9 +131,10 @@ class PlayingWorld {
     cam->GetComponent<Camera>()->fieldOfView = 75.0f;
     Frames(10);
   }
+  GameController* Controller() { return engine_->FindObjectOfType<GameController>(true); }
   bool Started() {
-    GameController* gc = GameController::SharedController();
-    return gc && gc->player && gc->CanInteract();
+    GameController* gc = Controller();
+    return gc && gc->run && gc->run->player && gc->CanInteract();
   }
 
   MemoryPrefsStore prefs_;

@@ -10,9 +10,14 @@ namespace wk {
 class MeshFilter : public Component {
  public:
   MeshFilter() = default;
-  explicit MeshFilter(std::shared_ptr<Mesh> m) : mesh(std::move(m)) {}
+  explicit MeshFilter(std::shared_ptr<Mesh> m) : mesh_(std::move(m)) {}
 
-  std::shared_ptr<Mesh> mesh;
+  const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+  // Another mesh (on an attached filter): the renderer and the visibility pass take it in.
+  void set_mesh(std::shared_ptr<Mesh> m);
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
 };
 
 }  // namespace wk

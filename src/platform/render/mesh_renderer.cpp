@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/render/mesh_filter.h"
+#include "platform/render/visibility_system.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace wk {
@@ -51,7 +53,7 @@ Material* MeshRenderer::InstanceMaterial(size_t slot) {
 
 Mesh* MeshRenderer::mesh() const {
   const MeshFilter* filter = Filter();
-  return filter ? filter->mesh.get() : nullptr;
+  return filter ? filter->mesh().get() : nullptr;
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -74,6 +76,18 @@ Bounds MeshRenderer::bounds() const {
   boundsMesh_ = m;
   boundsMeshVersion_ = m->version();
   return out;
+}
+
+void MeshRenderer::OnEnable() {
+  if (VisibilitySystem* v = engine().GetSystem<VisibilitySystem>()) v->Watch(*this);
+}
+
+void MeshRenderer::OnDisable() {
+  if (visibility_) visibility_->Unwatch(*this, gameObject().activeInHierarchy() && !IsDestroying());
+}
+
+void MeshRenderer::OnDestroy() {
+  if (visibility_) visibility_->Forget(*this);
 }
 
 }  // namespace wk

@@ -17,6 +17,7 @@
 namespace wk {
 
 class MeshFilter;
+class VisibilitySystem;
 
 class MeshRenderer : public Component {
  public:
@@ -50,6 +51,12 @@ class MeshRenderer : public Component {
 
   bool isVisible() const { return visible_; }
 
+ protected:
+  // The visibility pass keeps a record of every renderer that may be seen.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
  private:
   friend class VisibilitySystem;
   const MeshFilter* Filter() const;
@@ -57,6 +64,8 @@ class MeshRenderer : public Component {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<std::shared_ptr<Material>> copies_;  // made by InstanceMaterial
   bool visible_ = false;
+  VisibilitySystem* visibility_ = nullptr;  // holding its record at visibilityIndex_
+  size_t visibilityIndex_ = 0;
   // The filter found for the object's components as they were at filterVersion_.
   mutable const MeshFilter* filter_ = nullptr;
   mutable uint64_t filterVersion_ = ~0ull;

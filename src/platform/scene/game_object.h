@@ -107,6 +107,9 @@ class GameObject : public Object {
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   // Changes whenever a component is added or starts being destroyed.
   uint64_t componentsVersion() const { return componentsVersion_; }
+  // Tells whoever watches the transform that a component's data changed in a way that shapes
+  // the object (a mesh filter given another mesh).
+  void NotifyObjectChanged() { transform_.NotifyObjectChanged(); }
 
   // Calls the named operation on every behaviour of this object that has it.
   void SendMessage(std::string_view operation);

@@ -1,6 +1,8 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/scene/game_object.h"
 
@@ -51,9 +53,23 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   owner_.OnParentChanged();
 }
 
-void Transform::SetObserver(TransformObserver* observer) {
-  if ((observer != nullptr) != (observer_ != nullptr)) AddObserved(observer ? 1 : -1);
-  observer_ = observer;
+void Transform::AddObserver(TransformObserver* observer) {
+  for (TransformObserver*& slot : observers_) {
+    if (slot) continue;
+    if (!observers_[0] && !observers_[1]) AddObserved(1);
+    slot = observer;
+    return;
+  }
+  throw std::logic_error("a transform has room for " + std::to_string(kMaxObservers) + " observers");
+}
+
+void Transform::RemoveObserver(TransformObserver* observer) {
+  for (TransformObserver*& slot : observers_) {
+    if (slot != observer) continue;
+    slot = nullptr;
+    if (!observers_[0] && !observers_[1]) AddObserved(-1);
+    return;
+  }
 }
 
 void Transform::AddObserved(int delta) {
@@ -64,7 +80,9 @@ void Transform::Changed() { Invalidate(); }
 
 void Transform::Invalidate() {
   dirty_ = true;
-  if (observer_) observer_->OnTransformChanged(*this);
+  for (TransformObserver* o : observers_) {
+    if (o) o->OnTransformChanged(*this);
+  }
   // A dirty child's descendants are dirty already; only observers below it still need telling.
   for (Transform* c : children_) {
     if (!c->dirty_ || c->observedBelow_ > 0) c->Invalidate();
@@ -73,12 +91,16 @@ void Transform::Invalidate() {
 
 void Transform::NotifyHierarchyChanged() {
   if (observedBelow_ == 0) return;
-  if (observer_) observer_->OnHierarchyChanged(*this);
+  for (TransformObserver* o : observers_) {
+    if (o) o->OnHierarchyChanged(*this);
+  }
   for (Transform* c : children_) c->NotifyHierarchyChanged();
 }
 
 void Transform::NotifyObjectChanged() const {
-  if (observer_) observer_->OnObjectChanged(const_cast<Transform&>(*this));
+  for (TransformObserver* o : observers_) {
+    if (o) o->OnObjectChanged(const_cast<Transform&>(*this));
+  }
 }
 
 void Transform::Refresh() const {

@@ -97,9 +97,11 @@ class Transform {
     return worldStamp_;
   }
 
-  // One observer per transform; null to stop. The observer must outlive its watch.
-  void SetObserver(TransformObserver* observer);
-  TransformObserver* observer() const { return observer_; }
+  // Up to kMaxObservers watch a transform (the physics world and the visibility pass); each
+  // must remove itself before it goes. Throws std::logic_error when all places are taken.
+  static constexpr int kMaxObservers = 2;
+  void AddObserver(TransformObserver* observer);
+  void RemoveObserver(TransformObserver* observer);
 
  private:
   friend class GameObject;
@@ -118,8 +120,8 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
-  TransformObserver* observer_ = nullptr;
-  int observedBelow_ = 0;  // observers on this transform and its descendants
+  TransformObserver* observers_[kMaxObservers] = {};
+  int observedBelow_ = 0;  // transforms watched among this one and its descendants
 
   // World values, valid while !dirty_. A dirty transform's descendants are all dirty too.
   mutable bool dirty_ = true;

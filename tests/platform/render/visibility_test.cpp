@@ -177,6 +177,61 @@ TEST_F(VisibilityTest, AChildRendererFollowsItsParentsMoves) {
   EXPECT_FALSE(child->isVisible());
 }
 
+TEST_F(VisibilityTest, ARendererDeepInAHierarchyFollowsItsRootsMoves) {
+  GameObject* root = engine.CreateGameObject("root");
+  GameObject* middle = engine.CreateGameObject("middle", &root->transform());
+  MeshRenderer* leaf = AddCube("leaf", {0, 0, 0});
+  leaf->transform().SetParent(&middle->transform(), false);
+  leaf->transform().SetLocalPosition({0, 0, 10});
+  Frames(1);
+  ASSERT_TRUE(leaf->isVisible());
+  for (int i = 0; i < 3; ++i) {  // moved again and again before anything reads the leaf
+    root->transform().SetPosition({0, 0, -10.0f * static_cast<float>(i + 1)});
+    middle->transform().SetLocalRotation(Quaternion::Euler(0, 0, 1));
+  }
+  Frames(1);
+  EXPECT_FALSE(leaf->isVisible()) << "20 units behind the camera";
+}
+
+TEST_F(VisibilityTest, AStillObjectsNewOrEditedMeshDecidesItsVisibility) {
+  // A thin slab off to the side: out of view until its mesh grows into view.
+  MeshRenderer* slab = AddCube("slab", {40, 0, 10});
+  auto* filter = slab->gameObject().GetComponent<MeshFilter>();
+  Frames(1);
+  ASSERT_FALSE(slab->isVisible());
+  auto wide = PrimitiveMesh::Cube();
+  std::vector<Vector3> spread = wide->positions();
+  for (Vector3& p : spread) p.x *= 90.0f;
+  wide->SetPositions(spread);
+  filter->set_mesh(wide);
+  Frames(1);
+  EXPECT_TRUE(slab->isVisible()) << "the new mesh reaches into the view";
+
+  auto mesh = PrimitiveMesh::Cube();
+  filter->set_mesh(mesh);
+  Frames(1);
+  ASSERT_FALSE(slab->isVisible());
+  mesh->SetPositions(spread);  // the same mesh, edited in place
+  Frames(1);
+  EXPECT_TRUE(slab->isVisible());
+}
+
+TEST_F(VisibilityTest, ARendererSwitchedOffAndOnWithinAFrameStaysSeenAndQuiet) {
+  Frames(1);
+  Take();
+  cube->set_enabled(false);
+  cube->set_enabled(true);
+  Frames(2);
+  EXPECT_TRUE(cube->isVisible());
+  EXPECT_EQ(Take(), Events{});
+  cube->gameObject().SetActive(false);
+  Frames(1);
+  cube->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(cube->isVisible());
+  EXPECT_EQ(Take(), Events{"visible"}) << "an inactive object is told nothing, back it is told";
+}
+
 // A callback that destroys another visible object must not disturb the pass.
 class DestroyOnVisible : public Behaviour {
  public:

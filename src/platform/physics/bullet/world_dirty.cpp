@@ -64,7 +64,7 @@ void WorldImpl::Watch(Transform& t, ColliderRecord* collider, BodyRecord* body) 
     w = std::make_unique<ObjectWatch>();
     w->world = this;
     w->transform = &t;
-    t.SetObserver(w.get());
+    t.AddObserver(w.get());
   }
   if (collider) w->colliders.push_back(collider);
   if (body) w->body = body;
@@ -77,7 +77,7 @@ void WorldImpl::Unwatch(Transform& t, ColliderRecord* collider, BodyRecord* body
   if (collider) std::erase(w.colliders, collider);
   if (body && w.body == body) w.body = nullptr;
   if (w.colliders.empty() && !w.body) {
-    t.SetObserver(nullptr);
+    t.RemoveObserver(&w);
     watches.erase(it);
   }
 }

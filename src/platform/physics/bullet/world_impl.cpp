@@ -56,7 +56,7 @@ WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
 }
 
 WorldImpl::~WorldImpl() {
-  for (auto& [transform, watch] : watches) watch->transform->SetObserver(nullptr);
+  for (auto& [transform, watch] : watches) watch->transform->RemoveObserver(watch.get());
   for (auto& j : joints) {
     if (j->constraint) world.removeConstraint(j->constraint.get());
     j->joint->record_ = nullptr;

@@ -66,11 +66,19 @@ class Behaviour : public Component {
   // The callbacks a class overrides, as bits, known when AddComponent makes it: the frame loop
   // calls FixedUpdate, Update and LateUpdate only on behaviours whose class has them. An override
   // that only its own class may name is out of reach here, which itself shows it is there.
-  enum : uint8_t { kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4, kTriggerCallbacks = 8 };
+  enum : uint8_t {
+    kFixedUpdateCallback = 1,
+    kUpdateCallback = 2,
+    kLateUpdateCallback = 4,
+    kTriggerCallbacks = 8,
+    kCollisionCallbacks = 16,
+  };
+  bool handlesCollisions() const { return (overrides_ & kCollisionCallbacks) != 0; }
   template <typename T>
   static constexpr uint8_t CallbacksOf() {
     using Plain = void (Behaviour::*)();
     using Trigger = void (Behaviour::*)(Collider&);
+    using Contact = void (Behaviour::*)(const Collision&);
     uint8_t bits = 0;
     if constexpr (requires { &T::FixedUpdate; }) {
       if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) bits |= kFixedUpdateCallback;
@@ -94,6 +102,14 @@ class Behaviour : public Component {
       }
     } else {
       bits |= kTriggerCallbacks;
+    }
+    if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
+      if (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> || !std::is_same_v<decltype(&T::OnCollisionStay), Contact> ||
+          !std::is_same_v<decltype(&T::OnCollisionExit), Contact>) {
+        bits |= kCollisionCallbacks;
+      }
+    } else {
+      bits |= kCollisionCallbacks;
     }
     return bits;
   }

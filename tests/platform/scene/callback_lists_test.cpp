@@ -1,6 +1,7 @@
 // The frame loop calls FixedUpdate, Update and LateUpdate on the behaviours whose class has them,
 // wherever the class declares them: public, protected, private, or in a class between it and
-// Behaviour. What the class lacks it is not asked for.
+// Behaviour. What the class lacks it is not asked for (the physics world likewise hands contact
+// and trigger callbacks only to classes that have them).
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ class InheritsFixed : public ProtectedFixed {
 
 class Plain : public Behaviour {};
 
+class PrivateContacts : public Behaviour {
+ private:
+  void OnCollisionStay(const Collision&) override {}
+  void OnTriggerExit(Collider&) override {}
+};
+
 class CallbackListsTest : public test::EngineTest {
  protected:
   std::vector<std::string> calls;
@@ -52,6 +59,8 @@ TEST_F(CallbackListsTest, EachClassGetsTheCallbacksItHasWhereverItDeclaresThem) 
   EXPECT_EQ(Behaviour::CallbacksOf<Plain>(), 0);
   EXPECT_EQ(Behaviour::CallbacksOf<PrivateUpdate>(), Behaviour::kUpdateCallback);
   EXPECT_EQ(Behaviour::CallbacksOf<InheritsFixed>(), Behaviour::kFixedUpdateCallback);
+  EXPECT_EQ(Behaviour::CallbacksOf<PrivateContacts>(), Behaviour::kTriggerCallbacks | Behaviour::kCollisionCallbacks)
+      << "contact callbacks the physics world would otherwise leave out";
 }
 
 TEST_F(CallbackListsTest, ABehaviourAddedDuringUpdateIsFirstUpdatedNextFrame) {

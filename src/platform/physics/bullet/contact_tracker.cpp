@@ -110,19 +110,22 @@ void ContactTracker::Dispatch() {
   removed_.clear();
 }
 
-void ContactTracker::CollectReceivers(const Side& side) {
+void ContactTracker::CollectReceivers(const Side& side, bool trigger) {
   receivers_.clear();
+  auto add = [&](const GameObject& go) {
+    for (Behaviour* b : go.behaviours()) {
+      if (trigger ? b->handlesTriggers() : b->handlesCollisions()) receivers_.push_back(b);
+    }
+  };
   GameObject& own = side.collider->gameObject();
-  receivers_.insert(receivers_.end(), own.behaviours().begin(), own.behaviours().end());
-  if (side.rigidbody && &side.rigidbody->gameObject() != &own) {
-    const auto& more = side.rigidbody->gameObject().behaviours();
-    receivers_.insert(receivers_.end(), more.begin(), more.end());
-  }
+  add(own);
+  if (side.rigidbody && &side.rigidbody->gameObject() != &own) add(side.rigidbody->gameObject());
 }
 
 void ContactTracker::Deliver(const Event& e, const Side& self, const Side& other, bool selfIsA) {
-  // The receivers are gathered first: a callback may add components to the objects.
-  CollectReceivers(self);
+  // The receivers are gathered first: a callback may add components to the objects. Those whose
+  // class has no callback of the kind are left out: they would hear nothing.
+  CollectReceivers(self, e.trigger);
   if (receivers_.empty()) return;
   if (e.trigger) {
     for (Behaviour* b : receivers_) b->DispatchTrigger(e.phase, *other.collider);

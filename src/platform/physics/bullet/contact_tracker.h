@@ -72,7 +72,7 @@ class ContactTracker {
   bool Live(const ColliderRecord* rec, uint64_t id) const;
   static Side SideOf(const ColliderRecord& rec);
   void Deliver(const Event& e, const Side& self, const Side& other, bool selfIsA);
-  void CollectReceivers(const Side& side);
+  void CollectReceivers(const Side& side, bool trigger);
 
   std::vector<Pair> pairs_;  // in contact after the last step, sorted by key
   std::vector<Pair> current_;

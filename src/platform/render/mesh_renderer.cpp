@@ -56,12 +56,8 @@ Mesh* MeshRenderer::mesh() const {
   return filter ? filter->mesh().get() : nullptr;
 }
 
-Bounds MeshRenderer::bounds() const {
-  const Mesh* m = mesh();
-  const Transform& t = transform();
+Bounds MeshRenderer::WorldBoundsOf(const Mesh* m, const Transform& t) {
   if (!m) return Bounds(t.position(), Vector3::zero());
-  const uint64_t stamp = t.worldStamp();
-  if (stamp == boundsStamp_ && m == boundsMesh_ && m->version() == boundsMeshVersion_) return bounds_;
   const Bounds& local = m->bounds();
   const Matrix4x4& world = t.localToWorldMatrix();
   // The box around a transformed box: centre moves with the matrix, extents grow by |M|.
@@ -71,6 +67,16 @@ Bounds MeshRenderer::bounds() const {
     out.extents[row] = std::fabs(world.at(row, 0)) * local.extents.x + std::fabs(world.at(row, 1)) * local.extents.y +
                        std::fabs(world.at(row, 2)) * local.extents.z;
   }
+  return out;
+}
+
+Bounds MeshRenderer::bounds() const {
+  const Mesh* m = mesh();
+  const Transform& t = transform();
+  if (!m) return Bounds(t.position(), Vector3::zero());
+  const uint64_t stamp = t.worldStamp();
+  if (stamp == boundsStamp_ && m == boundsMesh_ && m->version() == boundsMeshVersion_) return bounds_;
+  const Bounds out = WorldBoundsOf(m, t);
   bounds_ = out;
   boundsStamp_ = stamp;
   boundsMesh_ = m;

@@ -48,6 +48,8 @@ class MeshRenderer : public Component {
   // World-space box around the transformed mesh; a point at the object's position without one.
   // Kept until the transform, the mesh or the object's components change.
   Bounds bounds() const;
+  // The world box around `mesh` placed by `t` (a point at its position without a mesh).
+  static Bounds WorldBoundsOf(const Mesh* mesh, const Transform& t);
 
   bool isVisible() const { return visible_; }
 

@@ -20,21 +20,26 @@ VisibilitySystem& VisibilitySystem::Install(Engine& engine) {
   return engine.AddSystem<VisibilitySystem>(engine);
 }
 
-void VisibilitySystem::TransformWatch::MarkStale() {
-  for (MeshRenderer* r : renderers) system->entries_[r->visibilityIndex_].stale = true;
+void VisibilitySystem::TransformWatch::MarkStale(bool mesh) {
+  for (size_t i : entries) {
+    Entry& e = system->entries_[i];
+    e.stale = true;
+    e.staleMesh = e.staleMesh || mesh;
+  }
 }
 
 void VisibilitySystem::Watch(MeshRenderer& r) {
   if (r.visibility_ == this) {  // switched off and on again before a pass took it out
     Entry& e = entries_[r.visibilityIndex_];
     e.live = true;
-    e.stale = true;
+    e.stale = e.staleMesh = true;
     return;
   }
   r.visibility_ = this;
   r.visibilityIndex_ = entries_.size();
   Entry e;
   e.renderer = &r;
+  e.transform = &r.transform();
   e.visible = r.visible_;
   entries_.push_back(e);
   std::unique_ptr<TransformWatch>& w = watches_[&r.transform()];
@@ -45,6 +50,7 @@ void VisibilitySystem::Watch(MeshRenderer& r) {
     r.transform().AddObserver(w.get());
   }
   w->renderers.push_back(&r);
+  w->entries.push_back(r.visibilityIndex_);
 }
 
 void VisibilitySystem::Unwatch(MeshRenderer& r, bool told) {
@@ -64,7 +70,12 @@ void VisibilitySystem::StopWatching(MeshRenderer& r) {
   auto it = watches_.find(&r.transform());
   if (it == watches_.end()) return;
   TransformWatch& w = *it->second;
-  std::erase(w.renderers, &r);
+  for (size_t i = 0; i < w.renderers.size(); ++i) {
+    if (w.renderers[i] != &r) continue;
+    w.renderers.erase(w.renderers.begin() + static_cast<std::ptrdiff_t>(i));
+    w.entries.erase(w.entries.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
   if (w.renderers.empty()) {
     w.transform->RemoveObserver(&w);
     watches_.erase(it);
@@ -85,8 +96,13 @@ void VisibilitySystem::Refresh() {
       // A mesh edited in place keeps its pointer; its version tells.
       if (!e.stale && e.mesh && e.mesh->version() != e.meshVersion) e.stale = true;
       if (e.stale) {
-        e.bounds = r->bounds();
-        e.mesh = r->mesh();
+        // A move needs only the transform and the mesh kept here; the renderer is asked for its
+        // mesh again only when the object's components changed.
+        if (e.staleMesh) {
+          e.mesh = r->mesh();
+          e.staleMesh = false;
+        }
+        e.bounds = MeshRenderer::WorldBoundsOf(e.mesh, *e.transform);
         e.meshVersion = e.mesh ? e.mesh->version() : 0;
         e.stale = false;
       }
@@ -129,6 +145,9 @@ void VisibilitySystem::Compact() {
     entries_[kept++] = e;
   }
   entries_.resize(kept);
+  for (auto& [transform, w] : watches_) {
+    for (size_t i = 0; i < w->renderers.size(); ++i) w->entries[i] = w->renderers[i]->visibilityIndex_;
+  }
 }
 
 }  // namespace wk

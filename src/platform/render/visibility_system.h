@@ -47,11 +47,13 @@ class VisibilitySystem : public EngineSystem {
   friend class MeshRenderer;
   struct Entry {
     MeshRenderer* renderer = nullptr;  // null once forgotten (taken out at the end of a pass)
+    const Transform* transform = nullptr;
     Bounds bounds;
     const Mesh* mesh = nullptr;  // what bounds were worked out from
     uint64_t meshVersion = 0;
     bool live = true;           // enabled on an active object
     bool stale = true;          // bounds to work out again
+    bool staleMesh = true;      // the mesh to look up again (the object's components changed)
     bool visible = false;       // as the renderer reads
     bool toldWhenOff = false;   // switched off on an active object: going invisible is told
   };
@@ -59,10 +61,11 @@ class VisibilitySystem : public EngineSystem {
     VisibilitySystem* system = nullptr;
     Transform* transform = nullptr;
     std::vector<MeshRenderer*> renderers;
-    void OnTransformChanged(Transform&) override { MarkStale(); }
-    void OnHierarchyChanged(Transform&) override { MarkStale(); }
-    void OnObjectChanged(Transform&) override { MarkStale(); }
-    void MarkStale();
+    std::vector<size_t> entries;  // theirs, in the same order
+    void OnTransformChanged(Transform&) override { MarkStale(false); }
+    void OnHierarchyChanged(Transform&) override { MarkStale(false); }
+    void OnObjectChanged(Transform&) override { MarkStale(true); }
+    void MarkStale(bool mesh);
   };
   struct Change {
     GameObject* object;

@@ -322,8 +322,7 @@ void Engine::ProcessDestroyQueue() {
       if (owner.destroying_) continue;  // goes with its object
       auto& list = owner.components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
-      auto& behaviours = owner.behaviours_;
-      behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), c), behaviours.end());
+      for (auto* list : {&owner.behaviours_, &owner.triggerReceivers_, &owner.collisionReceivers_}) std::erase(*list, c);
       owner.ComponentsChanged();
     }
     for (GameObject* go : roots) {

@@ -19,6 +19,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     c.isBehaviour_ = true;
     behaviours_.push_back(b);
+    if (b->handlesTriggers()) triggerReceivers_.push_back(b);
+    if (b->handlesCollisions()) collisionReceivers_.push_back(b);
   }
   components_.push_back(std::move(component));
   ComponentsChanged();

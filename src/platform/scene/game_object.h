@@ -105,6 +105,9 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // The behaviours among them, in the same order (those being destroyed included).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Those whose class has trigger callbacks, and those whose class has collision callbacks.
+  const std::vector<Behaviour*>& triggerReceivers() const { return triggerReceivers_; }
+  const std::vector<Behaviour*>& collisionReceivers() const { return collisionReceivers_; }
   // Changes whenever a component is added or starts being destroyed.
   uint64_t componentsVersion() const { return componentsVersion_; }
   // Tells whoever watches the transform that a component's data changed in a way that shapes
@@ -147,6 +150,8 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> triggerReceivers_;
+  std::vector<Behaviour*> collisionReceivers_;
   mutable std::vector<Lookup> lookups_;  // GetComponent's answers since the last change
 };
 

@@ -113,9 +113,8 @@ void ContactTracker::Dispatch() {
 void ContactTracker::CollectReceivers(const Side& side, bool trigger) {
   receivers_.clear();
   auto add = [&](const GameObject& go) {
-    for (Behaviour* b : go.behaviours()) {
-      if (trigger ? b->handlesTriggers() : b->handlesCollisions()) receivers_.push_back(b);
-    }
+    const auto& theirs = trigger ? go.triggerReceivers() : go.collisionReceivers();
+    receivers_.insert(receivers_.end(), theirs.begin(), theirs.end());
   };
   GameObject& own = side.collider->gameObject();
   add(own);

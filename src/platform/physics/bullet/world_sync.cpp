@@ -44,8 +44,8 @@ bool ShapeDataStale(const ColliderRecord& rec) {
 }
 
 bool HandlesTriggers(const GameObject& go) {
-  for (const Behaviour* b : go.behaviours()) {
-    if (b->handlesTriggers() && !b->IsDestroying()) return true;
+  for (const Behaviour* b : go.triggerReceivers()) {
+    if (!b->IsDestroying()) return true;
   }
   return false;
 }

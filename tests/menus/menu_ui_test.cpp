@@ -25,6 +25,26 @@ class MenuUITest : public test::MenuTest {
     menuUI->OnGameMenuPressed();
     Frames(1);
   }
+  // Starting the run, closing the in-run menu and looking at the settings page move no slider:
+  // the stored volumes stay what they were.
+  void ExpectVolumesKeptThroughTheMenu(const char* name) {
+    const float music = Controller::GetMusicValue(), sfx = Controller::GetSFXValue();
+    ASSERT_GT(music, 0.0f) << name;
+    auto expectKept = [&](const char* when) {
+      EXPECT_FLOAT_EQ(Controller::GetMusicValue(), music) << name << ": " << when;
+      EXPECT_FLOAT_EQ(Controller::GetSFXValue(), sfx) << name << ": " << when;
+    };
+    StartOffline();
+    expectKept("after 开始游戏");
+    OpenFromHud();
+    TapPath("MenuPanel/CloseButton");
+    expectKept("after the in-run menu closed");
+    OpenFromHud();
+    ShowTab(kSettingsTab);
+    ShowTab(kMainTab);
+    TapPath("MenuPanel/CloseButton");
+    expectKept("after the settings page was looked at");
+  }
 };
 
 TEST_F(MenuUITest, BeforeARunTheMenuOffersTheWaysToPlayAndNoWayBack) {
@@ -82,6 +102,16 @@ TEST_F(MenuUITest, ClosingStoresTheSoundSettings) {
   menuUI->settingsUI->musicSlider->set_value(0.3f);
   TapPath("MenuPanel/CloseButton");
   EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.3f);
+}
+
+TEST_F(MenuUITest, ANewInstallKeepsItsDefaultVolumesThroughTheMenu) {
+  ExpectVolumesKeptThroughTheMenu("new install");
+}
+
+TEST_F(MenuUITest, StoredVolumesSurviveTheMenu) {
+  Controller::SetMusicValue(0.3f);
+  Controller::SetSFXValue(0.6f);
+  ExpectVolumesKeptThroughTheMenu("stored 0.3 / 0.6");
 }
 
 TEST_F(MenuUITest, TheCoinCallbackPaysEightHundredAndReportsThemToTheRun) {

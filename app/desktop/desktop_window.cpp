@@ -117,6 +117,9 @@ FrameInput DesktopWindow::PollEvents(Engine& engine) {
         break;
       case SDL_TEXTINPUT: in.text += e.text.text; break;
       case SDL_KEYUP: engine.input().Release(KeyFromScancode(e.key.keysym.scancode)); break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) engine.input().Scroll(WheelNotches(e.wheel));
+        break;
       case SDL_CONTROLLERDEVICEADDED: OpenFirstGamepad(); break;
       case SDL_CONTROLLERDEVICEREMOVED:
         if (gamepad_ && !SDL_GameControllerGetAttached(gamepad_)) {

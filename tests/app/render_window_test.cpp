@@ -260,6 +260,20 @@ TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
   EXPECT_TRUE(engine.input().GetKey(Key::kSpace)) << "held until released";
 }
 
+TEST_F(RenderWindowTest, TheWheelReachesTheEnginesInputForOneFrame) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 1;
+  e.wheel.preciseY = 1.0f;
+  e.wheel.windowID = SDL_GetWindowID(window->handle());
+  SDL_PushEvent(&e);
+  SDL_PushEvent(&e);
+  window->PollEvents(engine);
+  EXPECT_FLOAT_EQ(engine.input().mouseScrollDelta(), 2.0f) << "two notches before the frame";
+  engine.Frame(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(engine.input().mouseScrollDelta(), 0.0f);
+}
+
 TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
   const auto path = std::filesystem::temp_directory_path() / "wildkin_loop_test.png";
   std::filesystem::remove(path);

@@ -136,9 +136,16 @@ TEST_F(HudTextsTest, TheLowPointsPopupSaysSoAndItsButtonClosesIt) {
   EXPECT_FALSE(popup.IsShown());
 }
 
-TEST_F(HudTextsTest, PersistingTheSoundValuesStoresTheSettingsSliders) {
-  menuUI->settingsUI->musicSlider->SetValueWithoutNotify(0.25f);
-  menuUI->settingsUI->sfxSlider->SetValueWithoutNotify(0.75f);
+TEST_F(HudTextsTest, PersistingTheSoundValuesStoresTheSettingsSlidersOnceThePageHasShownThem) {
+  SettingsUI& settings = *menuUI->settingsUI;
+  ui->PersistSoundValues();
+  EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.8f) << "sliders never loaded: nothing stored";
+  EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 1.0f);
+  for (Transform* t = &settings.transform(); t; t = t->parent()) t->gameObject().SetActive(true);  // the page shows
+  Frames(1);
+  ASSERT_TRUE(settings.isActiveAndEnabled());
+  settings.musicSlider->SetValueWithoutNotify(0.25f);
+  settings.sfxSlider->SetValueWithoutNotify(0.75f);
   ui->PersistSoundValues();
   EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.25f);
   EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 0.75f);

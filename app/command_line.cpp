@@ -50,6 +50,7 @@ std::string UsageText() {
          "  --data-dir DIR        where preferences live (default $XDG_DATA_HOME/wildkin)\n"
          "  --seed N              seed of the world and of every random draw (default 1)\n"
          "  --report json         print a JSON report of the run on stdout at exit\n"
+         "  --report-every S      headless, with --report json: also a report line every S game seconds\n"
          "  --screenshot FILE     render --frames N frames in a window, write FILE.png, exit\n"
          "  --frames N            frames to render before the screenshot (default 60)\n"
          "  --help                this text\n";
@@ -87,6 +88,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = value();
       if (v != "json") throw UsageError("--report supports only 'json', got '" + v + "'");
       o.reportJson = true;
+    } else if (a == "--report-every") {
+      o.reportEvery = ParseSeconds(a, value());
     } else if (a == "--screenshot") {
       o.screenshot = value();
       if (o.screenshot.empty()) throw UsageError("--screenshot needs a file name");
@@ -99,6 +102,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.screenshot.empty() && o.headless) throw UsageError("--screenshot needs a window; drop --headless");
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   if (o.screenshot.empty() && o.frames != 0) throw UsageError("--frames goes with --screenshot");
+  if (o.reportEvery > 0.0 && (!o.headless || !o.reportJson)) {
+    throw UsageError("--report-every goes with --headless and --report json");
+  }
   return o;
 }
 

@@ -18,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.reportJson);
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).frames, 60);
+  EXPECT_DOUBLE_EQ(ParseCommandLine({"--headless", "--report", "json", "--report-every", "600"}).reportEvery, 600.0);
 }
 
 TEST(CommandLineTest, DefaultsToTheFirstVariant) { EXPECT_EQ(ParseCommandLine({}).variant, "Amberfall"); }
@@ -38,6 +39,9 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--report", "xml"}, "json"},
       {{"--frames", "10"}, "--screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "window"},
+      {{"--headless", "--report-every", "60"}, "--report json"},
+      {{"--report", "json", "--report-every", "60"}, "--headless"},
+      {{"--headless", "--report", "json", "--report-every", "0"}, "positive number"},
   };
   for (const Case& c : cases) {
     try {

@@ -87,6 +87,27 @@ TEST_F(BodyEatingTest, ABodyIsOfferedAndEatenByHoldingEatForTwoSeconds) {
   EXPECT_EQ(generator->totalEnemies, 0);
 }
 
+TEST_F(BodyEatingTest, AFreshKillIsEatenWhileItFallsAsARagdollWhereverTheCreatureStandsInIt) {
+  // Standing at the body's middle, or at its head as after biting it from the front.
+  for (float along : {0.0f, 0.45f, 0.9f}) {
+    Creature({-20, 1, 0});
+    hud->hungerSlider->DecrementSliderValue(0.5f);
+    Enemy* e = BodyUnderCreature({0, 0, 0});
+    body->set_position({0, 0.05f, along});
+    Frames(3);
+    ASSERT_EQ(player->eatingEnemy.get(), e) << along;
+    ASSERT_FALSE(e->ragdollSwitcher->isRagdollOn()) << "the meal begins before the ragdoll takes over";
+    hud->EatButtonPressed();
+    Seconds(2.05);
+    EXPECT_TRUE(e->ragdollSwitcher->isRagdollOn()) << along;
+    EXPECT_EQ(e->state, S::kEnemyEaten) << along << ": the falling body did not push the creature off its meal";
+    EXPECT_NEAR(Hunger(), 1.0f, 1e-3f) << along;
+    hud->EatButtonReleased();
+    Destroy(&player->gameObject());
+    Frames(2);
+  }
+}
+
 TEST_F(BodyEatingTest, ACarriedBodyGoesWithTheCreatureAndLandsOnTheGroundWhenDropped) {
   Creature({-20, 1, 0});
   Enemy* e = BodyUnderCreature({0, 0, 0});

@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/render/floating_bar.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/text.h"
 #include "player/ragdoll_switcher.h"
 
@@ -85,6 +86,41 @@ TEST_F(EnemyKillTest, AKillPaysTheRewardRefillsHealthAndLeavesAnEdibleBody) {
   EXPECT_EQ(e->body(), nullptr) << "the ragdoll replaces the body";
   EXPECT_TRUE(e->ragdollSwitcher->isRagdollOn());
   (void)p;
+}
+
+// Where each drawn part of the model sits in the frame of each ragdoll bone: [part][bone].
+std::vector<std::vector<Vector3>> PartsInBoneFrames(GameObject& model) {
+  std::vector<std::vector<Vector3>> out;
+  for (MeshRenderer* r : model.GetComponentsInChildren<MeshRenderer>(true)) {
+    out.emplace_back();
+    for (Rigidbody* bone : model.GetComponentsInChildren<Rigidbody>(true)) {
+      out.back().push_back(bone->transform().InverseTransformPoint(r->transform().position()));
+    }
+  }
+  return out;
+}
+
+TEST_F(EnemyKillTest, AFallenBodyTakesEveryPartAlong) {
+  Creature({0, 1, -30});
+  Enemy* e = PlaceAwake(kWolf, {0, 0, 0});
+  e->speed = 0;
+  Frames(2);
+  GameObject& model = *e->model;
+  const auto before = PartsInBoneFrames(model);
+  const Vector3 bodyBefore = model.transform().Find("Body")->position();
+  e->ApplyDamage(1000, -1);
+  Seconds(3.0);
+  ASSERT_TRUE(e->ragdollSwitcher->isRagdollOn());
+  ASSERT_GT(Vector3::Distance(model.transform().Find("Body")->position(), bodyBefore), 0.1f) << "the body fell";
+  const auto after = PartsInBoneFrames(model);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t part = 0; part < after.size(); ++part) {
+    bool carried = false;
+    for (size_t bone = 0; bone < after[part].size(); ++bone) {
+      carried = carried || Vector3::Distance(after[part][bone], before[part][bone]) < 1e-3f;
+    }
+    EXPECT_TRUE(carried) << "part " << part << " was left where the body stood";
+  }
 }
 
 TEST_F(EnemyKillTest, DamageToADeadEatenOrPooledEnemyPaysNothingAndKillsNothing) {

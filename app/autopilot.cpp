@@ -113,8 +113,8 @@ void Autopilot::CountKills(Engine& engine) {
       ++kills_;
     }
   }
-  // Forget enemies that are gone for good.
-  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
+  // Forget enemies that are gone for good, or back in the pool: placed again, they die again.
+  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r || !r->IsDead(); });
 }
 
 void Autopilot::RecordDeath(Engine& engine, GameController& gc) {

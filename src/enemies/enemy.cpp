@@ -66,6 +66,7 @@ void Enemy::CacheParts() {
   if (!model) model = Ref<GameObject>(&gameObject());
   if (!animator_) animator_ = Ref<Animator>(model->GetComponent<Animator>());
   body_ = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  if (body_ && bodyMass_ <= 0.0f) bodyMass_ = body_->mass();
   collider_ = Ref<Collider>(GetComponent<Collider>());
   box_ = Ref<BoxCollider>(GetComponent<BoxCollider>());
   if (!renderer_) renderer_ = Ref<MeshRenderer>(gameObject().GetComponentInChildren<MeshRenderer>(true));
@@ -85,6 +86,7 @@ void Enemy::Reset() {
   if (!healthScaled_) {
     // Float arithmetic on purpose: 1.8f × 80 is exactly 144 there, 143.99… in double.
     maxHealth = Mathf::TruncToInt(Constants::maxHealthMult * static_cast<float>(maxHealth));
+    baseDamageValue_ = damageValue;
     healthScaled_ = true;
   }
   health = maxHealth;
@@ -116,7 +118,9 @@ void Enemy::Init() {
   if (collider_) collider_->set_isTrigger(false);
   AddMiniMapMarker();
   if (animator_) animator_->set_enabled(true);
-  damageValue = Constants::canAttack ? damageValue + Mathf::TruncToInt(static_cast<float>(damageValue) * 0.5f) : 0;
+  // From the template's bite each time, so a pooled enemy placed again bites as hard as before.
+  const int bite = healthScaled_ ? baseDamageValue_ : damageValue;
+  damageValue = Constants::canAttack ? bite + Mathf::TruncToInt(static_cast<float>(bite) * 0.5f) : 0;
   if (ragdollSwitcher) ragdollSwitcher->EnableRagdoll(false);
   SetupSoundPlayers();
   isBeginAttackSoundPlayed = false;

@@ -141,10 +141,15 @@ class Enemy : public Behaviour {
   std::function<bool(int, int)> onApplyDamage;
 
   // ---- Lifecycle (enemy.cpp) ------------------------------------------------------------------
-  // Once per pooled instance before first use, and at the start of a hand-placed enemy.
+  // Once per pooled instance before first use (and again when it returns to the pool), and at the
+  // start of a hand-placed enemy.
   void Reset();
   // Every placement: components, stats, health bar, ground placement, timers, freeze.
   void Init();
+  // A population enemy that has left play (eaten, removed, or a body out of sight) becomes Free
+  // again, as the pool made it, for a later placement: its body, food, effects and ragdoll as
+  // before its first placement, frozen and inactive.
+  void ReturnToPool();
 
   // ---- Interface -------------------------------------------------------------------------------
   void Provoked(HxPlayer* player, bool isForced);
@@ -275,6 +280,8 @@ class Enemy : public Behaviour {
   EventToken deathCompleteToken_ = 0;
   Ref<Component> deathRelay_;  // the model's event relay listened to for the end of death
   bool healthScaled_ = false;  // the health multiplier applies once per instance
+  int baseDamageValue_ = 0;    // the template's bite, from which each placement scales its own
+  float bodyMass_ = 0.0f;      // the root body's mass, to give it back after a ragdoll removed it
   bool placed_ = false;
 };
 

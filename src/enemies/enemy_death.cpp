@@ -123,4 +123,23 @@ void Enemy::CheckForRemoval() {
 
 void Enemy::RemoveForcedAfterDelay() { onRemovedForced.Raise(); }
 
+void Enemy::ReturnToPool() {
+  if (auto* relay = dynamic_cast<PlayerModel*>(deathRelay_.get())) relay->onDeathComplete.Remove(deathCompleteToken_);
+  deathRelay_.Reset();
+  // The body's food went with its meal; the next death brings a fresh one.
+  if (Food* food = GetComponent<Food>()) Destroy(food);
+  if (ragdollSwitcher) ragdollSwitcher->EnableRagdoll(false);
+  if (!GetComponent<Rigidbody>() && bodyMass_ > 0.0f) gameObject().AddComponent<Rigidbody>()->set_mass(bodyMass_);
+  for (const Ref<GameObject>* fx : {&bloodEffect, &dieEffect}) {
+    if (*fx) (*fx)->SetActive(false);
+  }
+  isEaten = false;
+  isOnWater = false;
+  isCountedInPopulation = false;
+  playerTransform.Reset();
+  Reset();
+  EnableComponents(false, false);
+  gameObject().SetActive(false);
+}
+
 }  // namespace wk

@@ -183,7 +183,29 @@ std::vector<int> EnemyGenerator::Counts() const {
   return counts;
 }
 
+bool EnemyGenerator::HasLeftPlay(const Enemy& e, const HxPlayer* player) const {
+  if (e.IsFree() || e.isCountedInPopulation || e.isColliderTriggerEnemy || e.extra != Constants::kExtraNone) return false;
+  if (e.IsDestroying()) return false;
+  if (e.state == S::kEnemyEaten || !e.gameObject().activeSelf()) return true;
+  if (!e.IsDead() || e.IsVisible()) return false;
+  // A body the creature is eating or carrying stays its meal.
+  return !player || player->eatingEnemy.get() != &e;
+}
+
+void EnemyGenerator::ReturnLeftEnemiesToPool() {
+  GameController* gc = GameController::SharedController();
+  const HxPlayer* player = gc ? gc->player.get() : nullptr;
+  Transform* pool = enemyPool ? &enemyPool->transform() : nullptr;
+  for (const Ref<Enemy>& ref : enemyList) {
+    Enemy* e = ref.get();
+    if (!e || !HasLeftPlay(*e, player)) continue;
+    e->ReturnToPool();
+    if (pool) e->transform().SetParent(pool);
+  }
+}
+
 void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
+  ReturnLeftEnemiesToPool();
   if (!canPlaceEnemies) return;
   maxEnemies = 0;
   for (int c : Counts()) maxEnemies += c;

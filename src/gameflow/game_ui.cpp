@@ -144,6 +144,10 @@ void GameUI::UpdateUI() {
     timeText->gameObject().SetActive(Controller::gameModeType == GameModeType::kOffline && Controller::isBattlesMode);
   }
   UpdateGamePlayLevel();
+  // Points can change while the HUD is hidden (the menu's free points, gifts): the points, the
+  // level bar and this run's tally show what is stored now, not what the last reward left.
+  GameController* gc = GameController::SharedController();
+  UpdateGameplayCurrencyText(gc ? gc->collectedCurrency : 0);
 }
 
 void GameUI::UpdateGamePlayLevel() {

@@ -19,6 +19,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(o.reportJson);
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).frames, 60);
   EXPECT_DOUBLE_EQ(ParseCommandLine({"--headless", "--report", "json", "--report-every", "600"}).reportEvery, 600.0);
+  const Options tall = ParseCommandLine({"--size", "720x1280"});
+  EXPECT_EQ(tall.width, 720);
+  EXPECT_EQ(tall.height, 1280);
 }
 
 TEST(CommandLineTest, DefaultsToTheFirstVariant) { EXPECT_EQ(ParseCommandLine({}).variant, "Amberfall"); }
@@ -40,6 +43,8 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--frames", "10"}, "--screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "window"},
       {{"--headless", "--report-every", "60"}, "--report json"},
+      {{"--size", "1280"}, "WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "integer from 64"},
       {{"--report", "json", "--report-every", "60"}, "--headless"},
       {{"--headless", "--report", "json", "--report-every", "0"}, "positive number"},
   };

@@ -188,6 +188,27 @@ class TextOverlay : public UiDrawHook {
   }
 };
 
+// A menu over the whole window: the world under it is not drawn; once it goes, the world is.
+class Backdrop : public UiDrawHook {
+ public:
+  bool shown = true;
+  void DrawUi(Painter2D& p) override {
+    if (shown) p.FillRect({0, 0, p.screenSize().x, p.screenSize().y}, Color(0.1f, 0.1f, 0.1f, 1.0f));
+  }
+  bool CoversScreen(Vector2) override { return shown; }
+};
+
+TEST_F(RenderWindowTest, UnderAScreenFillingMenuTheWorldIsNotDrawn) {
+  Backdrop menu;
+  renderer->SetUiHook(&menu);
+  Render(1);
+  EXPECT_EQ(renderer->stats().meshesDrawn, 0);
+  menu.shown = false;
+  Render(1);
+  EXPECT_GT(renderer->stats().meshesDrawn, 0);
+  renderer->SetUiHook(nullptr);
+}
+
 TEST_F(RenderWindowTest, TheUiHookDrawsChineseTextOverTheWorld) {
   TextOverlay ui;
   ui.text = "分数：0";

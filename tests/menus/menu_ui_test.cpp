@@ -6,6 +6,7 @@
 #include "platform/time/time_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_painter.h"
 
 namespace wk {
 namespace {
@@ -64,6 +65,19 @@ TEST_F(MenuUITest, OfflinePlayClosesTheMenuAndStartsTheRun) {
   EXPECT_FALSE(Controller::isBattlesMode);
   EXPECT_EQ(PlayersPlaced(), 1);
   EXPECT_TRUE(menuUI->IsRunUnderway());
+}
+
+TEST_F(MenuUITest, TheMenuHidesTheWorldWhollySoItIsNotDrawnBehindItButTheHudDoesNot) {
+  UiPainter painter(engine);
+  for (Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1280}, Vector2{640, 360}}) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    EXPECT_TRUE(painter.CoversScreen(screen)) << screen.x << "x" << screen.y;
+  }
+  Screen::ResetSize();
+  StartOffline();
+  EXPECT_FALSE(painter.CoversScreen({1280, 720})) << "in play the world shows";
+  OpenFromHud();
+  EXPECT_TRUE(painter.CoversScreen({1280, 720}));
 }
 
 TEST_F(MenuUITest, ReopenedDuringARunItOffersContinueAndRestartAndClosingResumes) {

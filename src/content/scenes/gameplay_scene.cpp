@@ -57,7 +57,10 @@ void BuildGamePlayScene(const ContentOptions& options) {
   WireSoundManager(*sounds, Engine::Current().resources());
 
   GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>();
+  // The layouts are made for 1280 x 720, and for 720 x 1280 upright, and stay whole at any shape.
+  Canvas* uiCanvas = canvasObject->AddComponent<Canvas>();
+  uiCanvas->screenMatchMode = CanvasScreenMatchMode::kExpand;
+  uiCanvas->portraitReferenceResolution = {720.0f, 1280.0f};
   Transform& canvas = canvasObject->transform();
 
   HudParts hud = BuildHud(canvas);

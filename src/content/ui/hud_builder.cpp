@@ -54,7 +54,7 @@ Ref<Button> Hidden(Button& b) {
 }
 
 void BuildBars(GameUI& ui, Transform& root) {
-  auto place = [](float y) { return Place{kTopLeft, {20.0f, y}, {260.0f, 22.0f}}; };
+  auto place = [](float y) { return Place{kTopLeft, {20.0f, y}, {260.0f, 26.0f}}; };
   auto valueBar = [&](const char* name, float y, const char* label, Color fill) {
     Image& bar = AddBar(name, root, place(y), label, fill);
     HxSlider* slider = bar.gameObject().AddComponent<HxSlider>();
@@ -62,9 +62,9 @@ void BuildBars(GameUI& ui, Transform& root) {
     return Ref<HxSlider>(slider);
   };
   ui.healthSlider = valueBar("HealthBar", -16.0f, "生命", Color::FromBytes(214, 64, 58));
-  ui.hungerSlider = valueBar("HungerBar", -42.0f, "饥饿", Color::FromBytes(230, 150, 40));
-  ui.thirstSlider = valueBar("WaterBar", -68.0f, "口渴", Color::FromBytes(60, 140, 230));
-  ui.staminaSlider = Ref<Image>(&AddBar("StaminaBar", root, place(-94.0f), "体力", Color::FromBytes(90, 200, 90)));
+  ui.hungerSlider = valueBar("HungerBar", -46.0f, "饥饿", Color::FromBytes(230, 150, 40));
+  ui.thirstSlider = valueBar("WaterBar", -76.0f, "口渴", Color::FromBytes(60, 140, 230));
+  ui.staminaSlider = Ref<Image>(&AddBar("StaminaBar", root, place(-106.0f), "体力", Color::FromBytes(90, 200, 90)));
 }
 
 // Level badge, points and level bar, this run's points, the online score and score list.
@@ -83,8 +83,12 @@ void BuildStatus(GameUI& ui, Transform& root) {
   RectTransform::Of(level.gameObject()).Stretch();
   ui.levelTexts.push_back(Ref<Text>(&level));
   AddText("LevelCaption", &p, {{0.0f, 1.0f}, {76.0f, -6.0f}, {60.0f, 24.0f}}, "等级", 18, TextAnchor::kMiddleLeft);
-  ui.currencyText = Ref<Text>(&AddText("CurrencyText", &p, {kTopRight, {-10.0f, -6.0f}, {150.0f, 24.0f}}, "0/1000", 20,
-                                       TextAnchor::kMiddleRight));
+  Text& currency =
+      AddText("CurrencyText", &p, {kTopRight, {-10.0f, -6.0f}, {150.0f, 24.0f}}, "0/1000", 20, TextAnchor::kMiddleRight);
+  currency.set_resizeTextForBestFit(true);  // large totals shrink to stay on one line
+  currency.bestFitMinSize = 12;
+  currency.bestFitMaxSize = 20;
+  ui.currencyText = Ref<Text>(&currency);
   Image& track =
       AddImage("LevelTrack", &p, {kBottomRight, {-10.0f, 12.0f}, {190.0f, 12.0f}}, Color::FromBytes(0, 0, 0, 140));
   track.set_raycastTarget(false);
@@ -107,7 +111,7 @@ void BuildStatus(GameUI& ui, Transform& root) {
                                                    "", 18, TextAnchor::kUpperRight),
                                            {kTopRight, {-kMargin, -316.0f}, {280.0f, 140.0f}}));
   Text& time = Portrait(AddText("TimeText", &root, {{0.5f, 1.0f}, {0.0f, -kMargin}, {200.0f, 44.0f}}, "", 32),
-                        {{0.5f, 1.0f}, {0.0f, -130.0f}, {200.0f, 44.0f}});
+                        {{0.5f, 1.0f}, {0.0f, -140.0f}, {200.0f, 44.0f}});
   time.gameObject().SetActive(false);
   ui.timeText = Ref<Text>(&time);
 }
@@ -150,7 +154,7 @@ void BuildTopButtons(GameUI& ui, Transform& root) {
 
 // The spells in a row beside the joystick (upright: above it), in the order the shop sells them.
 void BuildSpellRow(GameUI& ui, Transform& root) {
-  constexpr float kSize = 54.0f, kGap = 6.0f, kFirst = 286.0f + kSize * 0.5f;
+  constexpr float kSize = 60.0f, kGap = 6.0f, kFirst = 280.0f + kSize * 0.5f;
   GameUI* u = &ui;
   int i = 0;
   for (const SpellOffer& offer : SpellShopOffers()) {

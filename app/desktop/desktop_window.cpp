@@ -159,8 +159,21 @@ void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 void DesktopWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 void DesktopWindow::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+  if (on == fullscreen_) return;
+  if (on) {
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  }
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  if (!on && windowedW_ > 0 && windowedH_ > 0) {
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
+  SyncScreenSize();
 }
+
+void DesktopWindow::SyncScreenSize() const { Screen::SetSize(drawableWidth(), drawableHeight()); }
 
 int DesktopWindow::drawableWidth() const {
   int w = 0, h = 0;

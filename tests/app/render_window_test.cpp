@@ -268,6 +268,43 @@ TEST_F(RenderWindowTest, LosingFocusOrMinimisingPausesTheGameOnce) {
   EXPECT_EQ(log->pauses, (std::vector<bool>{true, false}));
 }
 
+// Fullscreen and back: the window returns to its own size (whether or not a window manager would
+// restore it), and the screen the UI lays itself out on follows the window at once.
+TEST_F(RenderWindowTest, FullscreenAndBackRestoresTheWindowAndTheUiFollowsIt) {
+  SDL_Window* w = window->handle();
+  auto settle = [&](int width, int height) {
+    for (int i = 0; i < 100 && (window->drawableWidth() != width || window->drawableHeight() != height); ++i) {
+      window->PollEvents(engine);
+      SDL_Delay(5);
+    }
+    window->PollEvents(engine);
+  };
+  SDL_SetWindowSize(w, 800, 600);
+  settle(800, 600);
+  ASSERT_EQ(window->drawableWidth(), 800);
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(w), &desktop), 0);
+
+  window->SetFullscreen(true);
+  EXPECT_EQ(Screen::width(), window->drawableWidth()) << "the same frame";
+  settle(desktop.w, desktop.h);
+  EXPECT_EQ(window->drawableWidth(), desktop.w);
+  EXPECT_EQ(Screen::width(), window->drawableWidth());
+  EXPECT_EQ(Screen::height(), window->drawableHeight());
+
+  window->SetFullscreen(false);
+  EXPECT_EQ(Screen::width(), window->drawableWidth()) << "the same frame";
+  settle(800, 600);
+  EXPECT_EQ(window->drawableWidth(), 800) << "back at its own size";
+  EXPECT_EQ(window->drawableHeight(), 600);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_EQ(Screen::height(), 600);
+
+  SDL_SetWindowSize(w, 1280, 720);
+  settle(1280, 720);
+  renderer->Resize(window->drawableWidth(), window->drawableHeight());
+}
+
 TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;

@@ -349,6 +349,7 @@ void Renderer::DrawMiniMaps(Engine& engine) {
     const Rect r = map->ScreenRect(width_, height_);
     painter_->FillRect({r.x - 2, r.y - 2, r.width + 4, r.height + 4}, map->borderColor);
     painter_->FillRect(r, map->backgroundColor);
+    if (Rect uv; map->background && map->BackgroundUv(engine, uv)) painter_->DrawTexture(r, *map->background, Color::white(), uv);
     painter_->PushClip(r);
     for (const MarkerPlacement& p : map->PlaceMarkers(engine, width_, height_)) {
       const MiniMapMarker& m = *p.marker;

@@ -32,6 +32,9 @@ class HxCamera : public Behaviour {
   static constexpr float kMouseAxisPerPixel = 0.1f;
 
   Event<> onCameraRotationComplete;
+  // Raised at the end of every late update, once the camera has its pose for the frame (what keeps
+  // it clear of obstacles acts then).
+  Event<> onPosed;
 
   // Settings (scene).
   float speed = 5.0f;  // degrees of orbit per unit of drag
@@ -66,6 +69,7 @@ class HxCamera : public Behaviour {
   void OnDestroy() override;
 
  private:
+  void Pose();
   void OpeningStep(float dt);
   // True when a pointer rule took the frame (orbiting or holding still).
   bool PointerRule();

@@ -43,9 +43,11 @@ struct CreatureSpec {
   float runCycleSeconds = 0.6f;
   float biteSeconds = 0.8f;
 
-  // Follow camera, in the creature's root space.
-  Vector3 cameraRestPos{0.0f, 3.0f, -6.0f};
-  Vector3 cameraRestAngles{12.0f, 0.0f, 0.0f};
+  // Follow camera, in the creature's root space. At rest it sits 4 body heights up and 3.9 back,
+  // looking down past the creature's head, so the ground a body length ahead of the snout (the
+  // body it eats, an enemy in front) shows over it.
+  Vector3 cameraRestPos{0.0f, 6.4f, -6.2f};
+  Vector3 cameraRestAngles{26.0f, 0.0f, 0.0f};
   Vector3 cameraStartPos{0.0f, 8.0f, 14.0f};
   Vector3 cameraStartAngles{25.0f, 180.0f, 0.0f};
 

@@ -14,7 +14,7 @@ CreatureSpec Amberfall() {
   s.capsuleHeight = 1.6f;
   s.mass = 36.0f;
   s.runCycleSeconds = 0.5f;
-  s.cameraRestPos = {0.0f, 2.6f, -5.2f};
+  s.cameraRestPos = {0.0f, 6.4f, -6.2f};
   s.bodyColor = Color::FromBytes(214, 128, 46);
   s.accentColor = Color::FromBytes(250, 236, 214);
   return s;
@@ -33,7 +33,7 @@ CreatureSpec Brackenmoor() {
   s.walkCycleSeconds = 1.3f;
   s.runCycleSeconds = 0.8f;
   s.biteSeconds = 1.0f;
-  s.cameraRestPos = {0.0f, 3.4f, -7.0f};
+  s.cameraRestPos = {0.0f, 8.8f, -8.6f};
   s.bodyColor = Color::FromBytes(94, 72, 48);
   s.accentColor = Color::FromBytes(150, 168, 96);
   return s;
@@ -53,8 +53,7 @@ CreatureSpec Cinderhollow() {
   s.deathModelYPos = -0.3f;
   s.highFlyingYAddPos = 45.0f;
   s.attackRadius = 6.0f;
-  s.cameraRestPos = {0.0f, 4.0f, -8.5f};
-  s.cameraRestAngles = {14.0f, 0.0f, 0.0f};
+  s.cameraRestPos = {0.0f, 10.4f, -10.1f};
   s.bodyColor = Color::FromBytes(120, 30, 24);
   s.accentColor = Color::FromBytes(255, 166, 40);
   s.eyeColor = Color::FromBytes(255, 220, 60);
@@ -71,7 +70,7 @@ CreatureSpec Duskwater() {
   s.canChangeModelPosForSwim = true;
   s.swimmingYPos = -0.4f;
   s.minYPos = 1.4f;
-  s.cameraRestPos = {0.0f, 2.4f, -5.0f};
+  s.cameraRestPos = {0.0f, 6.0f, -5.9f};
   s.bodyColor = Color::FromBytes(46, 66, 92);
   s.accentColor = Color::FromBytes(176, 200, 214);
   return s;
@@ -88,7 +87,7 @@ CreatureSpec Emberpeak() {
   s.flyingModelYPos = 1.5f;
   s.attackModelYPos = 0.4f;
   s.biteSeconds = 0.6f;
-  s.cameraRestPos = {0.0f, 2.8f, -5.5f};
+  s.cameraRestPos = {0.0f, 4.8f, -4.7f};
   s.bodyColor = Color::FromBytes(236, 92, 36);
   s.accentColor = Color::FromBytes(255, 214, 90);
   return s;
@@ -101,7 +100,7 @@ CreatureSpec Frostvale() {
   s.capsuleHeight = 1.8f;
   s.mass = 42.0f;
   s.runCycleSeconds = 0.55f;
-  s.cameraRestPos = {0.0f, 2.9f, -5.8f};
+  s.cameraRestPos = {0.0f, 7.2f, -7.0f};
   s.bodyColor = Color::FromBytes(210, 220, 232);
   s.accentColor = Color::FromBytes(120, 150, 190);
   s.eyeColor = Color::FromBytes(60, 140, 220);

@@ -10,6 +10,7 @@
 #include "content/world/food_items.h"
 #include "content/world/surprise_boxes.h"
 #include "content/world/world_builder.h"
+#include "content/world/world_map_picture.h"
 #include "content/ui/ui_builder.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
@@ -23,6 +24,7 @@
 #include "menus/reskin_editor.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mini_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -30,6 +32,9 @@
 #include "platform/ui/joystick.h"
 
 namespace wk::content {
+namespace {
+constexpr int kWorldMapPixels = 256;  // the corner map's picture of the 600-unit world
+}  // namespace
 
 void BuildGamePlayScene(const ContentOptions& options) {
   // First, so its values reach every subsystem before anything starts.
@@ -64,6 +69,10 @@ void BuildGamePlayScene(const ContentOptions& options) {
   Transform& canvas = canvasObject->transform();
 
   HudParts hud = BuildHud(canvas);
+  if (auto* corner = hud.miniMap->GetComponent<MiniMap>()) {
+    corner->background = WorldMapPicture(world, kWorldMapPixels);
+    corner->backgroundArea = WorldMapArea(world);
+  }
 
   // Before the menu: its main page reads the marker when it is created.
   GameObject::Create("Firstnum")->AddComponent<Firstnum>();

@@ -13,6 +13,7 @@ void RegisterGameLayers() {
   LayerMask::SetLayerName(kEnemyDeadLayer, "EnemyDead");
   LayerMask::SetLayerName(kFamilyLayer, "Family");
   LayerMask::SetLayerName(kRagdollLayer, "Ragdoll");
+  LayerMask::SetLayerName(kCameraBlockLayer, "CameraBlock");
   // A fallen enemy's bones lie in the world but shove no creature: the one eating the body stands
   // in it, and a body pushing it off would take the meal away.
   if (PhysicsWorld* world = Physics::world()) {

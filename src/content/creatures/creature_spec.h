@@ -47,7 +47,7 @@ struct CreatureSpec {
   // looking down past the creature's head, so the ground a body length ahead of the snout (the
   // body it eats, an enemy in front) shows over it.
   Vector3 cameraRestPos{0.0f, 6.4f, -6.2f};
-  Vector3 cameraRestAngles{26.0f, 0.0f, 0.0f};
+  Vector3 cameraRestAngles{22.0f, 0.0f, 0.0f};
   Vector3 cameraStartPos{0.0f, 8.0f, 14.0f};
   Vector3 cameraStartAngles{25.0f, 180.0f, 0.0f};
 

@@ -11,6 +11,7 @@
 #include "desktop/font_atlas.h"
 #include "desktop/font_locator.h"
 #include "desktop/text_layout.h"
+#include "desktop_controls.h"
 #include "game_session.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
@@ -192,6 +193,16 @@ TEST_F(UiTextFitTest, TheHudInPlayItsPopupsAndTheGameOverPage) {
   for (int i = 0; i < kMagicTypeCount; ++i) (*hud.SpellButton(static_cast<MagicType>(i)))->gameObject().SetActive(true);
   gc->ShowMessage("你的 " + Controller::mainCharacter + " 越来越饿了！", 10.0f);
   ExpectTextsFit("the HUD");
+  auto f1 = [&] {
+    engine().input().Press(Key::kF1);
+    Run(1.0 / 60.0);
+    engine().input().Release(Key::kF1);
+    Run(1.0 / 60.0);
+  };
+  f1();
+  ASSERT_TRUE(session->controls()->help().shown());
+  ExpectTextsFit("the key help over the HUD");
+  f1();
   gc->uiController->ShowTwoButtonPopup("你想看一段广告，让接下来十分钟里得到的冒险点加倍吗？看完广告后立即生效。", nullptr,
                                        nullptr);
   ExpectTextsFit("a question over the HUD");

@@ -12,7 +12,9 @@ namespace wk::fuzz {
 void DecodeOne(const uint8_t* data, size_t size);
 
 // Feeds a framed sequence of packets from four peers (three of them in one room) into a room
-// service; every packet the service sends in answer must decode.
+// service with small quotas; every packet the service sends in answer must decode, no input may
+// make it send one peer more than a newcomer's briefing, and after every input each room must be
+// within its quotas with each member charged for exactly what it holds.
 void ServeOne(const uint8_t* data, size_t size);
 
 // Frames input for ServeOne: each item is (selector, bytes). Selector % 7: 0-3 a packet from peer

@@ -61,9 +61,9 @@ TestPeer& RoomFixture::Connected(const std::string& nickname, const std::string&
   return p;
 }
 
-TestPeer& RoomFixture::InNewRoom(int capacity, const std::string& nickname) {
+TestPeer& RoomFixture::InNewRoom(const std::string& nickname) {
   TestPeer& p = Connected(nickname);
-  EXPECT_EQ(p.client.CreateRoom({"", capacity, true, true}), net::NetError::kNone);
+  EXPECT_EQ(p.client.CreateRoom({"", kMultiplayerMaxPlayers, true, true}), net::NetError::kNone);
   EXPECT_TRUE(PumpUntil([&] { return p.client.inRoom(); })) << "room not created";
   return p;
 }
@@ -77,7 +77,7 @@ TestPeer& RoomFixture::InRandomRoom(const std::string& nickname) {
 }
 
 std::vector<TestPeer*> RoomFixture::FullRoom(int players) {
-  std::vector<TestPeer*> room{&InNewRoom(6, "p1")};
+  std::vector<TestPeer*> room{&InNewRoom("p1")};
   for (int i = 2; i <= players; ++i) room.push_back(&InRandomRoom("p" + std::to_string(i)));
   // Everyone has heard of everyone.
   EXPECT_TRUE(PumpUntil([&] {
@@ -96,6 +96,12 @@ WireClient& RoomFixture::Wire(const std::string& version, const std::string& app
   w.Send(net::HelloMsg{net::kProtocolVersion, appId, version, "wire"});
   EXPECT_TRUE(PumpUntil([&] { return w.Last<net::WelcomeMsg>().has_value() || w.disconnected(); }));
   return w;
+}
+
+WireClient* RoomFixture::RawWire(const char* source, double seconds) {
+  wires.push_back(std::make_unique<WireClient>(source));
+  WireClient& w = *wires.back();
+  return w.Connect(server->port(), seconds) ? &w : nullptr;
 }
 
 net::NetValues PlayerData(const net::RoomClient& c, int strength) {

@@ -191,11 +191,15 @@ TEST_F(UntrustedPeers, MalformedAndOversizePacketsAreRefusedAndTheServiceCarries
     junk[0] = static_cast<uint8_t>(1 + rng() % 12);  // mostly real opcodes, so decoding goes deep
     member->SendRaw(junk);
   }
+  ASSERT_TRUE(PumpUntil([&] { return member->HasError(NetError::kMalformed); }));
+  // A packet over the protocol's size cannot be answered: ENet never delivers it, so its sender
+  // is cut off at once rather than left resending it.
+  WireClient& big = Wire();
   net::Bytes huge(net::kMaxPacketBytes + 100, 0);
   huge[0] = net::kOpcodeOf<net::JoinLobbyMsg>;
-  member->SendRaw(huge);
-  ASSERT_TRUE(PumpUntil([&] { return member->HasError(NetError::kTooLarge); }));
-  EXPECT_TRUE(member->HasError(NetError::kMalformed));
+  big.SendRaw(huge);
+  ASSERT_TRUE(PumpUntil([&] { return big.disconnected(); }));
+  EXPECT_EQ(big.disconnectCause(), NetError::kTooLarge);
   // Everyone is still served.
   honest->client.Rpc(honestView, "StartJump", Delivery::kAll, {});
   ASSERT_TRUE(PumpUntil([&] {

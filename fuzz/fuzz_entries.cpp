@@ -67,10 +67,14 @@ size_t MaxRoomEntries(const rooms::ServerConfig& c, size_t members) {
 // The rooms' state stays within the quotas, and what each member is charged with is what it holds.
 void CheckRooms(const rooms::RoomService& service) {
   const rooms::ServerConfig& c = service.config();
-  if (service.roomCount() > c.maxRooms || service.sessionCount() > c.maxClients) Broken("more rooms or sessions than allowed");
+  if (service.roomCount() > c.maxRooms || service.sessionCount() > c.maxClients) {
+    Broken("more rooms or sessions than allowed");
+  }
   for (const auto& [serial, room] : service.rooms()) {
     const auto& members = room->members();
-    if (members.empty() || static_cast<int>(members.size()) > room->maxPlayers()) Broken("a room is empty or over capacity");
+    if (members.empty() || static_cast<int>(members.size()) > room->maxPlayers()) {
+      Broken("a room is empty or over capacity");
+    }
     std::set<int32_t> actors;
     for (const rooms::Member& m : members) {
       if (m.actor < 1 || m.actor > c.quotas.maxActorNumber || !actors.insert(m.actor).second) {
@@ -102,7 +106,9 @@ void CheckRooms(const rooms::RoomService& service) {
     if (roomObjects != room->roomObjectCount() || roomObjects > c.quotas.roomObjects) Broken("room objects miscounted");
     if (room->destroyedSceneViews().size() > c.quotas.destroyedSceneViews) Broken("too many scene views destroyed");
     for (const rooms::Member& m : members) {
-      if (m.objects != objects[m.actor] || m.objects > c.quotas.objectsPerMember) Broken("a member's objects miscounted");
+      if (m.objects != objects[m.actor] || m.objects > c.quotas.objectsPerMember) {
+        Broken("a member's objects miscounted");
+      }
       for (size_t k = 0; k < m.objectsByKind.size(); ++k) {
         size_t limit = room->contract().kind(static_cast<int>(k)).maxPerMember;
         if (m.objectsByKind[k] != byKind[{m.actor, static_cast<int>(k)}] || (limit > 0 && m.objectsByKind[k] > limit)) {

@@ -28,7 +28,9 @@ std::optional<uint16_t> OversizeFragmentSender(std::span<const uint8_t> datagram
     switch (number) {
       case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: pos += ENET_NET_TO_HOST_16(command.sendReliable.dataLength); break;
       case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE: pos += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength); break;
-      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: pos += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength); break;
+      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+        pos += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+        break;
       case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
       case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
         if (ENET_NET_TO_HOST_32(command.sendFragment.totalLength) > maxPacketBytes) return peer;

@@ -232,8 +232,8 @@ void EnetRoomServer::Drop(PeerId id, net::NetError cause, const char* why, doubl
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
   ENetPeer* peer = it->second.peer;
-  log_.Log(LogLevel::kWarn, "peer " + std::to_string(id) + " dropped: " + why + " (" +
-                                std::string(net::NetErrorName(cause)) + ")");
+  log_.Log(LogLevel::kWarn,
+           "peer " + std::to_string(id) + " dropped: " + why + " (" + std::string(net::NetErrorName(cause)) + ")");
   (cause == net::NetError::kTooSlow ? transport_.slowDropped : transport_.oversizeDropped)
       .fetch_add(1, std::memory_order_relaxed);
   peers_.erase(it);

@@ -38,7 +38,7 @@ class EnetRoomServer final : public Outbox {
   // Incoming data ENet may hold for one peer while reassembling or before the service takes it:
   // a few whole packets. Without this bound a peer that never completes a packet could make ENet
   // hold 32 MiB.
-  static constexpr size_t kIncomingWaitingBytes = 4 * net::kMaxPacketBytes;
+  static constexpr size_t kIncomingWaitingBytes = 8 * net::kMaxPacketBytes;
 
   EnetRoomServer(EnetServerOptions options, std::vector<const net::Contract*> contracts, const Logger& log);
   ~EnetRoomServer() override;

@@ -28,7 +28,7 @@ struct Member {
   size_t objects = 0;                 // live objects it created that are not room objects
   std::vector<size_t> objectsByKind;  // the same, per view kind
   size_t bufferedCalls = 0;
-  size_t sceneViews = 0;              // scene views it holds or has destroyed
+  size_t sceneViews = 0;  // scene views it holds or has destroyed
 };
 
 struct LiveView {

@@ -23,20 +23,20 @@ struct RateLimits {
 // Streamed states are superseded by the next ones, so they go first; reliable traffic cannot be
 // dropped, so a recipient that stays behind is disconnected.
 struct BacklogLimits {
-  size_t streamBytes = 16 * 1024;       // older streamed states are dropped beyond this
-  size_t reliableBytes = 128 * 1024;    // over it for longer than graceSeconds: disconnected
+  size_t streamBytes = 16 * 1024;     // older streamed states are dropped beyond this
+  size_t reliableBytes = 128 * 1024;  // over it for longer than graceSeconds: disconnected
   double graceSeconds = 2;
   size_t reliableHardBytes = 512 * 1024;  // over it: disconnected at once
-  size_t transportBytes = 32 * 1024;    // handed to ENet ahead of what it has sent
+  size_t transportBytes = 32 * 1024;      // handed to ENet ahead of what it has sent
 };
 
 // A room's shared state, per member where one member could otherwise use it up for everyone.
 struct RoomQuotas {
-  size_t roomObjects = 512;           // the master's enemies; the game spawns a few tens
+  size_t roomObjects = 512;            // the master's enemies; the game spawns a few tens
   size_t objectsPerMember = 16;        // a member's own objects (a view kind may allow fewer)
   size_t bufferedCallsPerMember = 16;  // one per view and call name is kept
   size_t sceneViewsPerMember = 64;     // scene views a member holds or has destroyed
-  size_t destroyedSceneViews = 512;   // per room; the scene carries a few tens of food items
+  size_t destroyedSceneViews = 512;    // per room; the scene carries a few tens of food items
   // Actor numbers grow from 1; past this they are reused, lowest free first, so a long-lived
   // room never runs out. Tests lower it.
   int32_t maxActorNumber = net::kMaxActorNumber;
@@ -49,8 +49,8 @@ struct ServerConfig {
   RateLimits rate;
   BacklogLimits backlog;
   RoomQuotas quotas;
-  double helloTimeoutSeconds = 5;    // a peer that never introduces itself is dropped
-  double errorRepliesPerSecond = 10; // error replies and log lines per client
+  double helloTimeoutSeconds = 5;     // a peer that never introduces itself is dropped
+  double errorRepliesPerSecond = 10;  // error replies and log lines per client
   double errorBurst = 20;
 };
 

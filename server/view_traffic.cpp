@@ -51,9 +51,9 @@ void ViewTraffic::Instantiate(Session& s, Room& room, const net::InstantiateMsg&
     return reject(e, why);
   }
   if (m.roomObject ? room.RoomObjectsFull() : room.MemberObjectsFull(s.actor, form->kind)) {
-    return reject(NetError::kRoomLimit, m.roomObject ? "the room holds its maximum of room objects"
-                                                     : "the sender holds its maximum of " + contract.kind(form->kind).name +
-                                                           " objects");
+    return reject(NetError::kRoomLimit,
+                  m.roomObject ? "the room holds its maximum of room objects"
+                               : "the sender holds its maximum of " + contract.kind(form->kind).name + " objects");
   }
 
   LiveView v;
@@ -76,7 +76,9 @@ void ViewTraffic::Destroy(Session& s, Room& room, const net::DestroyMsg& m, doub
   auto reject = [&](NetError e, std::string why) { courier_.Reject(s, now, e, kDestroyOp, m.viewId, why); };
   const LiveView* v = Lookup(room, m.viewId);
   if (!v) return reject(NetError::kUnknownView, ViewText(m.viewId));
-  if (room.EffectiveOwner(*v) != s.actor) return reject(NetError::kNotAllowed, "only the owner destroys " + ViewText(m.viewId));
+  if (room.EffectiveOwner(*v) != s.actor) {
+    return reject(NetError::kNotAllowed, "only the owner destroys " + ViewText(m.viewId));
+  }
   if (!v->scene) return DestroyView(room, m.viewId, room.Peers(s.actor));
   // A scene view destroyed stays so for the room's lifetime: each member may destroy only so many.
   bool held = room.FindView(m.viewId) != nullptr;
@@ -108,7 +110,9 @@ void ViewTraffic::RequestOwnership(Session& s, Room& room, const net::RequestOwn
   if (v->owner == s.actor) return;
   // Requests are granted in the order they arrive; a later one simply takes over again.
   if (v->scene) {
-    if (room.SceneViewsFull(s.actor)) return reject(NetError::kRoomLimit, "the sender holds its maximum of scene views");
+    if (room.SceneViewsFull(s.actor)) {
+      return reject(NetError::kRoomLimit, "the sender holds its maximum of scene views");
+    }
     room.TakeSceneView(m.viewId, s.actor);
   } else {
     room.SetObjectOwner(*room.FindView(m.viewId), s.actor);

@@ -84,6 +84,8 @@ class SlowReceivers : public RoomFixture {
     o.config.backlog.graceSeconds = 0.5;
     o.config.backlog.reliableHardBytes = 64 * 1024;
     o.config.backlog.transportBytes = 8 * 1024;
+    // ENet would drop a peer that stopped acknowledging on its own; here the backlog must.
+    o.timeouts = net::PeerTimeouts{100, 32, 30000, 60000};
     return o;
   }
   SlowReceivers() : RoomFixture(Options()) {}
@@ -91,16 +93,16 @@ class SlowReceivers : public RoomFixture {
   int32_t SpawnWirePlayer(WireClient& w) {
     int32_t actor = w.Last<net::JoinedRoomMsg>()->localActor;
     int32_t view = actor * net::kViewIdsPerActor + 1;
+    const std::string userId = w.Last<net::WelcomeMsg>()->userId;
     w.Send(net::InstantiateMsg{view, "Emberpeak/Player", false, {}, {},
-                               {int32_t{0}, int32_t{0}, int32_t{100}, std::string("w"),
-                                w.Last<net::WelcomeMsg>()->userId}});
+                               {int32_t{0}, int32_t{0}, int32_t{100}, std::string("w"), userId}});
     return view;
   }
 };
 
 TEST_F(SlowReceivers, AMemberThatCannotKeepUpIsCutOffWithItsBacklogBoundedAndAnotherRoomGoesOn) {
-  // The flooded room: a flooder and a member that acknowledges only every 200 ms. It is closed,
-  // so that the honest players below get a room of their own.
+  // The flooded room: a flooder and a member that stops taking its traffic. It is closed, so that
+  // the honest players below get a room of their own.
   WireClient& flooder = Wire();
   flooder.Send(net::CreateRoomMsg{"", 6, true, true});
   ASSERT_TRUE(PumpUntil([&] { return flooder.Last<net::JoinedRoomMsg>().has_value(); }));
@@ -117,7 +119,7 @@ TEST_F(SlowReceivers, AMemberThatCannotKeepUpIsCutOffWithItsBacklogBoundedAndAno
   int32_t aView = a.client.Instantiate("Duskwater/Player", {}, {}, PlayerData(a.client));
   ASSERT_TRUE(PumpUntil([&] { return b.client.FindView(aView) != nullptr; }));
 
-  slow.SetServiceInterval(0.2);
+  slow.SetServiceInterval(1e9);
   const std::string name(net::kMaxNameBytes, 'x');
   for (int i = 0; i < 20; ++i) ASSERT_EQ(a.client.Rpc(aView, "StartJump", Delivery::kAll, {}), NetError::kNone);
   // The flooder goes on until the slow member is gone; the honest room's calls arrive meanwhile.
@@ -128,10 +130,13 @@ TEST_F(SlowReceivers, AMemberThatCannotKeepUpIsCutOffWithItsBacklogBoundedAndAno
         flooder.Send(net::CallMsg{floodView, "ShowJoinedRoomMessage", Delivery::kOthers, 0, {name}});
       }
     }
-    return slow.disconnected() && flooder.Last<net::PlayerLeftMsg>().has_value() && b.events.CallNames(aView).size() == 20;
-  })) << "slow disconnected " << slow.disconnected() << ", flooder told " << flooder.Last<net::PlayerLeftMsg>().has_value()
-      << ", calls " << b.events.CallNames(aView).size() << ", dropped " << t.slowDropped.load() << ", peak backlog "
-      << t.peakPeerBacklog.load();
+    return flooder.Last<net::PlayerLeftMsg>().has_value() && b.events.CallNames(aView).size() == 20;
+  })) << "flooder told "
+      << flooder.Last<net::PlayerLeftMsg>().has_value() << ", calls " << b.events.CallNames(aView).size()
+      << ", dropped " << t.slowDropped.load() << ", peak backlog " << t.peakPeerBacklog.load();
+  // Once it listens again it hears why.
+  slow.SetServiceInterval(0);
+  ASSERT_TRUE(PumpUntil([&] { return slow.disconnected(); }));
   EXPECT_EQ(slow.disconnectCause(), NetError::kTooSlow);
   EXPECT_EQ(t.slowDropped.load(), 1u);
   EXPECT_LE(t.peakPeerBacklog.load(), 64 * 1024 + PeerBacklog::Cost(net::kMaxPacketBytes));

@@ -37,17 +37,22 @@ class SharedQuotas : public RoomFixture {
   }
 
   net::InstantiateMsg Character(int32_t viewId) const {
-    return {viewId, "Frostvale/Player", false, {}, {},
-            {int32_t{0}, int32_t{0}, int32_t{100}, std::string("s"), spammer->Last<net::WelcomeMsg>()->userId}};
+    const std::string userId = spammer->Last<net::WelcomeMsg>()->userId;
+    return {viewId, "Frostvale/Player", false, {}, {}, {int32_t{0}, int32_t{0}, int32_t{100}, std::string("s"), userId}};
   }
 
   // Sends the spam, then waits until a marker call behind it has come back: the service has
   // handled all of it.
   void SpamThenSettle(const std::vector<net::ClientMessage>& spam) {
+    auto markers = [&] {
+      size_t n = 0;
+      for (const auto& c : spammer->All<net::CallReceivedMsg>()) n += c.name == "StartBurning" ? 1 : 0;
+      return n;
+    };
+    size_t before = markers();
     for (const auto& m : spam) spammer->Send(m);
-    size_t before = spammer->All<net::CallReceivedMsg>().size();
     spammer->Send(net::CallMsg{kSpamBlock + 1, "StartBurning", Delivery::kAllViaServer, 0, {}});
-    ASSERT_TRUE(PumpUntil([&] { return spammer->All<net::CallReceivedMsg>().size() > before; }));
+    ASSERT_TRUE(PumpUntil([&] { return markers() > before; }));
   }
 
   static constexpr int32_t kSpamBlock = 2 * net::kViewIdsPerActor;
@@ -57,11 +62,12 @@ class SharedQuotas : public RoomFixture {
 };
 
 TEST_F(SharedQuotas, RepeatedBufferedCallsKeepOneForNewcomersAndNeverCrowdOutAnHonestOne) {
-  std::vector<net::ClientMessage> spam(200, net::CallMsg{kSpamBlock + 1, "EnableTransformUpdate",
-                                                         Delivery::kAllViaServerBuffered, 0, {}});
+  std::vector<net::ClientMessage> spam(
+      200, net::CallMsg{kSpamBlock + 1, "EnableTransformUpdate", Delivery::kAllViaServerBuffered, 0, {}});
   SpamThenSettle(spam);
   EXPECT_FALSE(spammer->HasError(NetError::kRoomLimit)) << "each one replaces the last";
-  ASSERT_EQ(master->client.Rpc(masterView, "EnableTransformUpdate", Delivery::kAllViaServerBuffered, {}), NetError::kNone);
+  ASSERT_EQ(master->client.Rpc(masterView, "EnableTransformUpdate", Delivery::kAllViaServerBuffered, {}),
+            NetError::kNone);
   ASSERT_TRUE(PumpUntil([&] { return master->events.CallNames(masterView).size() == 1; }));
   EXPECT_TRUE(master->events.errors.empty());
 
@@ -99,7 +105,7 @@ TEST_F(SharedQuotas, AMemberHasOneCharacterAndTheMastersEnemiesAreNeverRefused) 
 TEST_F(SharedQuotas, RefusedMentionsOfSceneViewsLeaveNoStateAndTakeOversAreCappedPerMember) {
   std::vector<net::ClientMessage> spam;
   for (int32_t id = 100; id < 400; ++id) {
-    spam.push_back(net::CallMsg{id, "StartJump", Delivery::kAll, 0, {}});         // food has no calls
+    spam.push_back(net::CallMsg{id, "StartJump", Delivery::kAll, 0, {}});        // food has no calls
     spam.push_back(net::DestroyMsg{id});                                         // the room's, not its
     spam.push_back(net::StreamMsg{{{id, 1, std::vector<float>(7, 0.0f), {}}}});  // food does not stream
   }

@@ -26,7 +26,8 @@ TEST_F(Soak, GarbageASlowReceiverAndAFloodLeaveAnHonestRoomWholeAndTheServiceWit
     WireClient* w = RawWire(i < 5 ? "127.0.0.2" : "127.0.0.3");
     ASSERT_NE(w, nullptr);
     w->Send(net::HelloMsg{net::kProtocolVersion, kTestAppId, "2.0", "a"});
-    w->Send(i == 0 ? net::ClientMessage{net::CreateRoomMsg{"", 6, true, true}} : net::ClientMessage{net::JoinRandomRoomMsg{}});
+    w->Send(i == 0 ? net::ClientMessage{net::CreateRoomMsg{"", 6, true, true}}
+                   : net::ClientMessage{net::JoinRandomRoomMsg{}});
     ASSERT_TRUE(PumpUntil([&] { return w->Last<net::JoinedRoomMsg>().has_value(); }));
     attackRoom.push_back(w);
   }
@@ -34,8 +35,9 @@ TEST_F(Soak, GarbageASlowReceiverAndAFloodLeaveAnHonestRoomWholeAndTheServiceWit
   for (int i = 0; i < 5; ++i) {
     WireClient& w = *attackRoom[static_cast<size_t>(i)];
     int32_t view = w.Last<net::JoinedRoomMsg>()->localActor * net::kViewIdsPerActor + 1;
+    const std::string userId = w.Last<net::WelcomeMsg>()->userId;
     w.Send(net::InstantiateMsg{view, "Brackenmoor/Player", false, {}, {},
-                               {int32_t{0}, int32_t{0}, int32_t{1}, std::string("f"), w.Last<net::WelcomeMsg>()->userId}});
+                               {int32_t{0}, int32_t{0}, int32_t{1}, std::string("f"), userId}});
     floodViews.push_back(view);
   }
   WireClient& slow = *attackRoom[5];
@@ -86,8 +88,9 @@ TEST_F(Soak, GarbageASlowReceiverAndAFloodLeaveAnHonestRoomWholeAndTheServiceWit
       for (size_t i = 0; i < honest.size(); ++i) {
         float t = static_cast<float>(sent);
         honest[i]->client.WriteState(views[i], {t, 0, 0, 0, 0, 0, 1, 0, 0, 100, 0});
-        ASSERT_EQ(honest[i]->client.Rpc(views[i], "DoDamage", Delivery::kAllViaServer, {int32_t{sent}, views[i], views[i]}),
-                  NetError::kNone);
+        ASSERT_EQ(
+            honest[i]->client.Rpc(views[i], "DoDamage", Delivery::kAllViaServer, {int32_t{sent}, views[i], views[i]}),
+            NetError::kNone);
       }
       ++sent;
     }
@@ -117,8 +120,7 @@ TEST_F(Soak, GarbageASlowReceiverAndAFloodLeaveAnHonestRoomWholeAndTheServiceWit
   EXPECT_LE(t.peakPeerWaiting.load(), rooms::EnetRoomServer::kIncomingWaitingBytes + net::kMaxPacketBytes);
   EXPECT_GT(server->stats().rateLimited.load(), 0u) << "the flood was held at the door";
   ASSERT_TRUE(PumpUntil([&] { return server->stats().roomEntries.load() == 5 + 3; }))
-      << "the rooms hold their characters, nothing else: "
-      << server->stats().roomEntries.load();
+      << "the rooms hold their characters, nothing else: " << server->stats().roomEntries.load();
 }
 
 }  // namespace

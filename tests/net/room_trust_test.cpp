@@ -49,11 +49,12 @@ class UntrustedPeers : public RoomFixture {
                                {int32_t{0}, int32_t{0}, int32_t{100}, std::string("w"), userId}});
   }
 
-  // Sends the forged message, then an honest marker call behind it on the same reliable channel:
-  // once the marker has arrived, anything relayed from the forged message would have too.
+  // Sends the forged message, then an honest marker call behind it on the same reliable channel
+  // (streamed state too, which the service takes on either channel): once the marker has arrived,
+  // anything relayed from the forged message would have too, and nothing was lost on the way.
   void SendThenMarker(WireClient& w, int32_t ownView, const net::ClientMessage& forged) {
     size_t before = honest->events.calls.size();
-    w.Send(forged, std::holds_alternative<net::StreamMsg>(forged) ? net::Channel::kStream : net::Channel::kReliable);
+    w.Send(forged, net::Channel::kReliable);
     w.Send(net::CallMsg{ownView, "StartJump", Delivery::kAll, 0, {}});
     ASSERT_TRUE(PumpUntil([&] { return honest->events.calls.size() > before; }));
   }

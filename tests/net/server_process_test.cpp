@@ -103,8 +103,8 @@ bool PumpUntil(net::RoomClient& client, Done done, double seconds = 15) {
 
 TEST(RoomsExecutable, BadFlagsGiveOneLineAndExitCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--port", "70000"}, {"--port"},          {"--bogus"}, {"--log-level", "loud"}, {"--max-rooms", "0"},
-      {"--port", "12x"},   {"--max-clients-per-address", "0"}};
+      {"--port", "70000"}, {"--port"}, {"--bogus"}, {"--log-level", "loud"}, {"--max-rooms", "0"}, {"--port", "12x"},
+      {"--max-clients-per-address", "0"}};
   for (const auto& args : cases) {
     Process p = Start(args);
     ASSERT_GT(p.pid, 0);

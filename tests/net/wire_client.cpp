@@ -12,9 +12,7 @@ namespace wk::test {
 
 namespace {
 
-double Seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
 
@@ -110,8 +108,8 @@ void WireClient::SendFirstFragments(int count, uint32_t totalBytes) {
         peer_->outgoingPeerID | (peer_->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT) |
         ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
     d.header.sentTime = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(enet_time_get() & 0xFFFF));
-    d.command.header.command =
-        static_cast<enet_uint8>(static_cast<int>(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
+    d.command.header.command = static_cast<enet_uint8>(static_cast<int>(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) |
+                                                       ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
     d.command.header.channelID = static_cast<enet_uint8>(net::Channel::kStream);
     d.command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(start);
     d.command.startSequenceNumber = ENET_HOST_TO_NET_16(start);

@@ -2,8 +2,8 @@
 
 #include <enet/enet.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #ifdef __linux__

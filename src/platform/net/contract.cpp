@@ -84,7 +84,8 @@ NetError Contract::CheckCreationData(const ResourceForm& form, const NetValues& 
                                      std::string* why) const {
   std::vector<ValueType> types;
   for (const CreationField& f : form.data) types.push_back(f.type);
-  if (NetError e = CheckTypes("creation data of " + form.prefix, types, data, maxTextBytes_, why); e != NetError::kNone) {
+  if (NetError e = CheckTypes("creation data of " + form.prefix, types, data, maxTextBytes_, why);
+      e != NetError::kNone) {
     return e == NetError::kBadArguments ? NetError::kBadCreationData : e;
   }
   for (size_t i = 0; i < data.size(); ++i) {

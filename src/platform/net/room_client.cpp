@@ -216,7 +216,9 @@ int32_t RoomClient::InstantiateAs(bool roomObject, std::string_view path, Vector
   if (nextViewIndex_ >= kViewIdsPerActor) return fail(NetError::kViewIdOutOfRange);
   if (size_t limit = contract_.kind(form->kind).maxPerMember; limit > 0 && !roomObject) {
     size_t mine = 0;
-    for (const auto& [id, v] : views_) mine += v.creator == localActor_ && !v.roomObject && v.kind == form->kind ? 1 : 0;
+    for (const auto& [id, v] : views_) {
+      mine += v.creator == localActor_ && !v.roomObject && v.kind == form->kind ? 1 : 0;
+    }
     if (mine >= limit) return fail(NetError::kRoomLimit);
   }
 

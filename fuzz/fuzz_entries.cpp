@@ -55,6 +55,7 @@ rooms::ServerConfig FuzzConfig() {
   c.quotas.sceneViewsPerMember = 4;
   c.quotas.destroyedSceneViews = 6;
   c.quotas.maxActorNumber = 5;
+  c.userIdSalt = kFuzzUserIdSalt;
   return c;
 }
 
@@ -144,6 +145,8 @@ void DecodeOne(const uint8_t* data, size_t size) {
   RoundTrip<net::ClientMessage>(bytes);
   RoundTrip<net::ServerMessage>(bytes);
 }
+
+std::string FuzzUserId(uint64_t n) { return rooms::MakeUserId(kFuzzUserIdSalt, n); }
 
 std::vector<uint8_t> FrameForService(const std::vector<std::pair<uint8_t, std::vector<uint8_t>>>& packets) {
   std::vector<uint8_t> out;

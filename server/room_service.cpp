@@ -27,6 +27,13 @@ uint64_t RandomSalt() {
 
 }  // namespace
 
+std::string MakeUserId(uint64_t salt, uint64_t serial) {
+  char id[40];
+  std::snprintf(id, sizeof id, "%016llx-%llu", static_cast<unsigned long long>(salt),
+                static_cast<unsigned long long>(serial));
+  return id;
+}
+
 RoomService::RoomService(std::vector<const net::Contract*> contracts, ServerConfig config, Outbox& outbox,
                          const Logger& log)
     : contracts_(std::move(contracts)),
@@ -34,7 +41,7 @@ RoomService::RoomService(std::vector<const net::Contract*> contracts, ServerConf
       log_(log),
       courier_(outbox, log, stats_),
       views_(courier_),
-      userSalt_(RandomSalt()) {}
+      userSalt_(config.userIdSalt != 0 ? config.userIdSalt : RandomSalt()) {}
 
 const net::Contract* RoomService::ContractFor(const std::string& gameVersion) const {
   for (const net::Contract* c : contracts_) {
@@ -197,10 +204,7 @@ void RoomService::Hello(Session& s, const net::HelloMsg& m, double now) {
   s.gameVersion = m.gameVersion;
   s.contract = contract;
   s.nickname = m.nickname;
-  char id[40];
-  std::snprintf(id, sizeof id, "%016llx-%llu", static_cast<unsigned long long>(userSalt_),
-                static_cast<unsigned long long>(nextUser_++));
-  s.userId = id;
+  s.userId = MakeUserId(userSalt_, nextUser_++);
   courier_.Send(s.peer, net::WelcomeMsg{s.userId});
   log_.Log(LogLevel::kInfo, "peer " + std::to_string(s.peer) + " is " + Describe(s) + " (app " + s.appId +
                                 ", version " + s.gameVersion + ")");

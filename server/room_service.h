@@ -23,6 +23,9 @@
 
 namespace wk::rooms {
 
+// The user id of the service's `serial`-th client (from 1) under `salt`.
+std::string MakeUserId(uint64_t salt, uint64_t serial);
+
 class RoomService {
  public:
   // `contracts`: one per game version the service accepts; they must outlive the service.

@@ -52,6 +52,9 @@ struct ServerConfig {
   double helloTimeoutSeconds = 5;     // a peer that never introduces itself is dropped
   double errorRepliesPerSecond = 10;  // error replies and log lines per client
   double errorBurst = 20;
+  // What makes user ids unguessable; 0: drawn at random when the service starts. The fuzz targets
+  // fix it so that their inputs can carry a peer's own user id.
+  uint64_t userIdSalt = 0;
 };
 
 }  // namespace wk::rooms

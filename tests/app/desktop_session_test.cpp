@@ -40,22 +40,22 @@ TEST_F(DesktopSessionTest, TheKeyboardAloneStartsARunSteersAndQuits) {
     ui.KeyDown(Key::kEnter);
     session.RunHeadless(0.1);
   }
-  GameController* gc = GameController::SharedController();
+  GameController* gc = session.engine().FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
-  ASSERT_TRUE(gc->player) << "the run started from the keyboard";
+  ASSERT_TRUE(gc->run->player) << "the run started from the keyboard";
   // The run's start and the camera's opening turn, after which the creature takes the stick.
-  for (double waited = 0.0; !gc->player->IsCameraRotationComplete() && waited < 30.0; waited += 0.5) {
+  for (double waited = 0.0; !gc->run->player->IsCameraRotationComplete() && waited < 30.0; waited += 0.5) {
     session.RunHeadless(0.5);
   }
-  ASSERT_TRUE(gc->player->IsCameraRotationComplete());
+  ASSERT_TRUE(gc->run->player->IsCameraRotationComplete());
   ASSERT_EQ(gc->GameState(), Constants::kGameStateStarted);
   EXPECT_TRUE(session.controls()->TakesKey(Key::kUp)) << "the arrows steer now";
 
-  const Vector3 from = gc->player->transform().position();
+  const Vector3 from = gc->run->player->transform().position();
   session.engine().input().Press(Key::kW);
   session.RunHeadless(2.0);
   EXPECT_TRUE(gc->joystick->isDragging());
-  EXPECT_GT(Vector3::Distance(gc->player->transform().position(), from), 2.0f) << "the creature walked";
+  EXPECT_GT(Vector3::Distance(gc->run->player->transform().position(), from), 2.0f) << "the creature walked";
   session.engine().input().Release(Key::kW);
   session.RunHeadless(0.1);
   EXPECT_FALSE(gc->joystick->isDragging());

@@ -1,5 +1,5 @@
 // Value bars: thresholds on the drawn fill, one-shot events and their re-arming.
-#include "gameflow/hx_slider.h"
+#include "widgets/hx_slider.h"
 
 #include "support/engine_fixture.h"
 
@@ -57,6 +57,18 @@ TEST_F(HxSliderTest, EmptyingReturnsTrueOnceAndClampsToZero) {
   bar->Refill();
   EXPECT_TRUE(bar->hasCalledEmptyDelegate) << "only Init re-arms the empty event";
   EXPECT_FALSE(bar->DecrementSliderValue(700));
+  EXPECT_EQ(empty, 1);
+}
+
+TEST_F(HxSliderTest, BitesThatLandExactlyOnZeroEmptyTheBar) {
+  // 700 health and bites of 35: the twentieth bite leaves exactly nothing.
+  bar->Init(700);
+  ListenAll();
+  for (int bite = 1; bite < 20; ++bite) ASSERT_FALSE(bar->DecrementSliderValue(35)) << "bite " << bite;
+  EXPECT_EQ(empty, 0);
+  EXPECT_TRUE(bar->DecrementSliderValue(35));
+  EXPECT_EQ(bar->CurrentValue(), 0.0f);
+  EXPECT_EQ(bar->fill(), 0.0f);
   EXPECT_EQ(empty, 1);
 }
 

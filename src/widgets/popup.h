@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "gameflow/base_ui_panel.h"
-#include "gameflow/modal_group.h"
 #include "platform/events/event.h"
+#include "widgets/base_ui_panel.h"
+#include "widgets/modal_group.h"
 
 namespace wk {
 

@@ -1,4 +1,4 @@
-#include "gameflow/scale_in_out.h"
+#include "widgets/scale_in_out.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/tweens.h"

@@ -1,4 +1,4 @@
-#include "gameflow/fade_in_fade_out.h"
+#include "widgets/fade_in_fade_out.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "gameflow/two_button_popup.h"
+#include "widgets/two_button_popup.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "gameflow/hx_slider.h"
+#include "widgets/hx_slider.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"

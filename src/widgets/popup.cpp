@@ -1,4 +1,4 @@
-#include "gameflow/popup.h"
+#include "widgets/popup.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"

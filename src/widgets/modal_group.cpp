@@ -1,4 +1,4 @@
-#include "gameflow/modal_group.h"
+#include "widgets/modal_group.h"
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"

@@ -15,7 +15,8 @@ rooms::InProcessServerOptions DefaultOptions() { return {}; }
 RoomFixture::RoomFixture() : RoomFixture(DefaultOptions()) {}
 
 RoomFixture::RoomFixture(rooms::InProcessServerOptions options) {
-  options.timeouts = kTestPeerTimeouts;
+  // The tests' patient timeouts, unless a fixture asks for longer ones.
+  if (options.timeouts.timeoutMaximumMs < kTestPeerTimeouts.timeoutMaximumMs) options.timeouts = kTestPeerTimeouts;
   options.logLevel = rooms::LogLevel::kWarn;
   options.logSink = [this](rooms::LogLevel, std::string_view line) {
     std::lock_guard lock(logMutex_);

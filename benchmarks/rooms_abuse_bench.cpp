@@ -5,7 +5,8 @@
 // complete. Reports the honest rooms' call and state latency (p50/p99), the states delivered, the
 // service's resident memory and CPU, for both phases of the same run.
 //
-// Usage: wk_bench_rooms_abuse [--rooms N] [--seconds S] [--service PATH (another wildkin-rooms build)]
+// Usage: wk_bench_rooms_abuse [--rooms N] [--seconds S] [--flood-text BYTES (64)]
+//                             [--service PATH (another wildkin-rooms build)]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ double Now() { return std::chrono::duration<double>(Clock::now() - kEpoch).count
 // seconds and the microseconds within, each exact in a float.
 int32_t NowUs() { return static_cast<int32_t>(Now() * 1e6); }
 std::string gService = WK_ROOMS_EXECUTABLE;
+size_t gFloodText = net::kMaxNameBytes;
 
 // ---------------------------------------------------------------- the service process
 
@@ -178,7 +180,7 @@ struct Attack {
   std::vector<Member> floodRoom;  // five flooders, then the slow member
   std::vector<std::unique_ptr<WireClient>> garbage;
   std::mt19937 rng{11};
-  const std::string name = std::string(net::kMaxNameBytes, 'x');
+  const std::string name = std::string(gFloodText, 'x');
 
   bool Begin(uint16_t port) {
     if (!FillRoom(port, "127.0.0.2", floodRoom)) return false;
@@ -293,25 +295,26 @@ int main(int argc, char** argv) {
   double seconds = 10;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--rooms" && i + 1 < argc)
+    bool more = i + 1 < argc;
+    if (a == "--rooms" && more) {
       rooms = std::atoi(argv[++i]);
-    else if (a == "--seconds" && i + 1 < argc)
+    } else if (a == "--seconds" && more) {
       seconds = std::atof(argv[++i]);
-    else if (a == "--service" && i + 1 < argc)
+    } else if (a == "--flood-text" && more) {
+      gFloodText = static_cast<size_t>(std::atoi(argv[++i]));
+    } else if (a == "--service" && more) {
       gService = argv[++i];
-    else if (a.rfind("--benchmark", 0) == 0)
-      continue;  // ./bench passes Google Benchmark filters
-    else {
-      std::fprintf(stderr, "usage: wk_bench_rooms_abuse [--rooms N] [--seconds S] [--service PATH]\n");
+    } else if (a.rfind("--benchmark", 0) != 0) {  // ./bench passes Google Benchmark filters
+      std::fprintf(stderr, "usage: wk_bench_rooms_abuse [--rooms N] [--seconds S] [--flood-text BYTES] [--service PATH]\n");
       return 2;
     }
   }
   net::EnetRuntime enet;
   std::printf("%s: %d honest rooms of six, 15 Hz states and a call every 100 ms each, %.0f s per phase, loopback\n",
               gService.c_str(), rooms, seconds);
-  std::printf(
-      "abuse: 5 flooders (64-byte texts, as fast as they may) and a member acknowledging every 200 ms in one "
-      "room; 4 peers sending garbage and unfinished fragments\n");
+  std::printf("abuse: 5 flooders (%zu-byte texts, as fast as they may) and a member acknowledging every 200 ms in one "
+              "room; 4 peers sending garbage and unfinished fragments\n",
+              gFloodText);
   Figures quiet, abused;
   {
     Service s = Start();

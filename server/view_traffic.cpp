@@ -175,31 +175,30 @@ void ViewTraffic::Stream(Session& s, Room& room, const net::StreamMsg& m, double
     courier_.Reject(s, now, e, kStreamOp, viewId, why);
   };
   for (const net::ViewState& state : m.states) {
+    // An untouched scene view keeps no state, so no sequence either (views that stream are
+    // instantiated ones in every game so far).
     LiveView* v = room.FindView(state.viewId);
-    // An untouched scene view's state is not kept (views that stream are instantiated, not scene
-    // views, in every game so far): its sequence is not tracked.
-    LiveView scratch;
-    if (!v) {
-      if (const LiveView* scene = room.UntouchedSceneView(state.viewId)) v = &(scratch = *scene);
-    }
-    if (!v) {
+    const LiveView* view = v ? v : room.UntouchedSceneView(state.viewId);
+    if (!view) {
       reject(NetError::kUnknownView, state.viewId, "state for unknown " + ViewText(state.viewId));
       continue;
     }
-    if (room.EffectiveOwner(*v) != s.actor) {
+    if (room.EffectiveOwner(*view) != s.actor) {
       reject(NetError::kNotAllowed, state.viewId, "state for " + ViewText(state.viewId) + " from a non-owner");
       continue;
     }
     std::string why;
-    if (NetError e = room.contract().CheckState(v->kind, state, &why); e != NetError::kNone) {
+    if (NetError e = room.contract().CheckState(view->kind, state, &why); e != NetError::kNone) {
       reject(e, state.viewId, why);
       continue;
     }
-    // A late packet never overwrites a newer one.
-    if (v->hasSeq && v->streamSender == s.actor && static_cast<int32_t>(state.seq - v->lastSeq) <= 0) continue;
-    v->hasSeq = true;
-    v->lastSeq = state.seq;
-    v->streamSender = s.actor;
+    if (v) {
+      // A late packet never overwrites a newer one.
+      if (v->hasSeq && v->streamSender == s.actor && static_cast<int32_t>(state.seq - v->lastSeq) <= 0) continue;
+      v->hasSeq = true;
+      v->lastSeq = state.seq;
+      v->streamSender = s.actor;
+    }
     batch_.states.push_back(state);
   }
   if (batch_.states.empty()) return;

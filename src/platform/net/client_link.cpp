@@ -33,15 +33,18 @@ void ReportSocketErrors(ENetSocket socket) {
 #endif
 }
 
-// Empties the socket's error queue; true when it held a refusal from the far end.
-bool TakeRefusal(ENetSocket socket) {
+// Empties the socket's error queue; true when it held a refusal of a datagram sent to `server`.
+bool TakeRefusal(ENetSocket socket, const ENetAddress& server) {
   bool refused = false;
 #ifdef __linux__
   for (int i = 0; i < 64; ++i) {
     char data[64];
     char control[256];
+    sockaddr_in to{};
     iovec iov{data, sizeof data};
     msghdr msg{};
+    msg.msg_name = &to;  // where the refused datagram was going
+    msg.msg_namelen = sizeof to;
     msg.msg_iov = &iov;
     msg.msg_iovlen = 1;
     msg.msg_control = control;
@@ -51,11 +54,13 @@ bool TakeRefusal(ENetSocket socket) {
       if (c->cmsg_level != SOL_IP || c->cmsg_type != IP_RECVERR) continue;
       sock_extended_err err{};
       std::memcpy(&err, CMSG_DATA(c), sizeof err);
-      if (err.ee_origin == SO_EE_ORIGIN_ICMP && err.ee_errno == ECONNREFUSED) refused = true;
+      bool toServer = to.sin_addr.s_addr == server.host && ntohs(to.sin_port) == server.port;
+      if (err.ee_origin == SO_EE_ORIGIN_ICMP && err.ee_errno == ECONNREFUSED && toServer) refused = true;
     }
   }
 #else
   (void)socket;
+  (void)server;
 #endif
   return refused;
 }
@@ -159,7 +164,7 @@ void ClientLink::Run(LinkSettings settings) {
     }
     ENetEvent ev;
     int r = enet_host_service(host, &ev, 1);
-    if (r < 0 && TakeRefusal(host->socket) && connected && !saidGoodbye) {
+    if (r < 0 && TakeRefusal(host->socket, address) && connected && !saidGoodbye) {
       enet_peer_reset(peer);
       finish(LinkEvent::Kind::kDisconnected, NetError::kConnectionLost);
       break;

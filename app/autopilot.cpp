@@ -5,17 +5,17 @@
 #include "enemies/enemy.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
-#include "menus/magic_spell_button.h"
+#include "persistence/spell_charges.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "player/hx_player.h"
+#include "widgets/hx_slider.h"
 #include "world/food.h"
 #include "world/mushroom.h"
 #include "world/surprise_object.h"
-#include "platform/ui/image.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/joystick.h"
-#include "player/hx_player.h"
 
 namespace wk::app {
 namespace {
@@ -36,40 +36,26 @@ float TurnTowards(const Transform& t, Vector3 direction) {
 
 }  // namespace
 
-void Autopilot::PressOfflinePlay(Engine& engine) {
-  // The main page's offline button opens the offline page; its start button starts the run.
-  for (const char* name : {"StartOfflineButton", "OfflineButton"}) {
-    GameObject* button = engine.Find(name);
-    if (!button) continue;
-    if (auto* b = button->GetComponent<Button>()) {
-      b->Press();
-      pressedPlay_ = std::string(name) == "StartOfflineButton";
-      activity_ = "starting";
-      return;
-    }
-  }
-}
-
 void Autopilot::Tick(Engine& engine) {
-  GameController* gc = GameController::SharedController();
+  RunServices* run = sceneRun_.Get(engine);
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
-  if (!pressedPlay_) {
-    if (gc->GameState() == Constants::kGameStatePaused) PressOfflinePlay(engine);
+  run_ = run;
+  if (!start_.started()) {
+    if (start_.Tick(engine, *run)) activity_ = "starting";
     return;
   }
-  HxPlayer* player = gc->player.get();
+  HxPlayer* player = run->player.get();
   CountKills(engine);
+  deaths_.Tick(engine, *run);
   if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
-    if (player) {
-      activity_ = "dead";
-      RecordDeath(engine, *gc);
-    }
+    if (player) activity_ = "dead";
     if (gc->joystick) gc->joystick->SetVirtualInput({0, 0});
     return;
   }
   if (!gc->CanInteract()) return;
   if (Unstick(*player)) return;
-  if (!Survive(engine, *gc, *player)) Drive(engine, *player);
+  if (!Survive(engine, *player)) Drive(engine, *player);
 }
 
 bool Autopilot::Unstick(HxPlayer& player) {
@@ -117,17 +103,6 @@ void Autopilot::CountKills(Engine& engine) {
   std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r || !r->IsDead(); });
 }
 
-void Autopilot::RecordDeath(Engine& engine, GameController& gc) {
-  if (!causeOfDeath_.empty()) return;
-  deathAt_ = engine.time().time;
-  causeOfDeath_ = "health";
-  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
-  if (!hud) return;
-  if (hud->hungerSlider && hud->hungerSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "hunger";
-  if (hud->thirstSlider && hud->thirstSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "water";
-  if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "health";
-}
-
 Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {
   Enemy* best = nullptr;
   float bestDistance = within;
@@ -149,7 +124,7 @@ bool Autopilot::CastOwnedSpell(GameUI& hud, HxPlayer& player) {
   const MagicType order[] = {MagicType::kFireball, MagicType::kLightening, MagicType::kIceBall, MagicType::kPlasma,
                              MagicType::kPoison, MagicType::kSuper, MagicType::kInvincibility, MagicType::kHealth};
   for (MagicType t : order) {
-    if (MagicSpellButton::GetMagicSpellCount(t) <= 0) continue;
+    if (!run_ || !run_->spellCharges || run_->spellCharges->Count(t) <= 0) continue;
     if (t == MagicType::kInvincibility && player.isInvincible) continue;
     hud.MagicSpellPressed(t);
     ++casts_;
@@ -159,7 +134,7 @@ bool Autopilot::CastOwnedSpell(GameUI& hud, HxPlayer& player) {
 }
 
 void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run_ ? run_->game.get() : nullptr;
   if (!gc || !gc->joystick) return;
   // The joystick reports a drag only when the finger moves, as a real thumb always does a little.
   wobble_ = -wobble_;
@@ -168,8 +143,8 @@ void Autopilot::Steer(HxPlayer& player, Vector3 direction, float forward) {
   gc->joystick->SetVirtualInput({turn, std::max(forward, 0.0f)});
 }
 
-bool Autopilot::Survive(Engine& engine, GameController& gc, HxPlayer& player) {
-  GameUI* hud = gc.uiController ? gc.uiController->gameUI.get() : nullptr;
+bool Autopilot::Survive(Engine& engine, HxPlayer& player) {
+  GameUI* hud = run_ && run_->hud ? run_->hud->gameUI.get() : nullptr;
   if (!hud) return false;
   const Vector3 here = player.transform().position();
   const float hunger = hud->hungerSlider ? hud->hungerSlider->fill() : 1.0f;

@@ -66,12 +66,13 @@ bool Usable(const Ref<Button>& b) { return b && b->IsInteractable(); }
 }  // namespace
 
 GameUI* DesktopControls::Hud() const {
-  GameController* gc = GameController::SharedController();
-  return gc && gc->uiController ? gc->uiController->gameUI.get() : nullptr;
+  RunServices* run = sceneRun_.Get(engine_);
+  return run && run->hud ? run->hud->gameUI.get() : nullptr;
 }
 
 Joystick* DesktopControls::Stick() const {
-  GameController* gc = GameController::SharedController();
+  RunServices* run = sceneRun_.Get(engine_);
+  GameController* gc = run ? run->game.get() : nullptr;
   return gc ? gc->joystick.get() : nullptr;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/math/vector2.h"
 #include "platform/scene/engine_system.h"
 #include "platform/scene/object.h"
+#include "scene_run.h"
 
 namespace wk {
 class Engine;
@@ -70,6 +71,7 @@ class DesktopControls : public EngineSystem {
   void CloseMenuOnToggle(GameUI& hud);
 
   Engine& engine_;
+  mutable SceneRun sceneRun_;
   HelpOverlay help_;
   GamepadState pad_;
   GamepadState lastPad_;

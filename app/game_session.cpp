@@ -6,13 +6,10 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
-#include "menus/magic_spell_button.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/hx_slider.h"
 #include "gameflow/ui_controller.h"
-#include "player/hx_player.h"
-#include "platform/ui/image.h"
 #include "persistence/controller.h"
+#include "persistence/spell_charges.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/visibility_system.h"
@@ -20,20 +17,23 @@
 #include "platform/storage/data_directory.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/sqlite_prefs_store.h"
+#include "platform/ui/image.h"
+#include "player/hx_player.h"
 #include "services/ad_manager.h"
+#include "widgets/hx_slider.h"
 
 namespace wk::app {
 
 namespace {
 
-JsonObject PlayerReport(GameController& gc) {
-  HxPlayer& p = *gc.player;
+JsonObject PlayerReport(const RunServices& run) {
+  HxPlayer& p = *run.player;
   JsonObject o;
   Vector3 pos = p.transform().position();
   o.Add("state", std::string(Constants::Name(p.State())));
   o.AddNumbers("position", {pos.x, pos.y, pos.z});
-  if (gc.uiController && gc.uiController->gameUI) {
-    GameUI& hud = *gc.uiController->gameUI;
+  if (run.hud && run.hud->gameUI) {
+    GameUI& hud = *run.hud->gameUI;
     if (hud.healthSlider) o.Add("health", static_cast<double>(hud.healthSlider->CurrentValue()));
     if (hud.hungerSlider) o.Add("hunger", static_cast<double>(hud.hungerSlider->CurrentValue()));
     if (hud.thirstSlider) o.Add("water", static_cast<double>(hud.thirstSlider->CurrentValue()));
@@ -79,11 +79,15 @@ void GameSession::Boot() {
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);
   if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
+  if (options_.play) playStart_ = std::make_unique<OfflineStart>();
   wallStart_ = std::chrono::steady_clock::now();
 }
 
 bool GameSession::Frame(double dt) {
   if (autopilot_) autopilot_->Tick(engine_);
+  if (playStart_) {
+    if (RunServices* run = sceneRun_.Get(engine_); run && playStart_->Tick(engine_, *run)) playDeaths_.Tick(engine_, *run);
+  }
   engine_.Frame(dt);
   ++frames_;
   return !Application::quitRequested();
@@ -110,7 +114,8 @@ JsonObject GameSession::Report() {
   using Clock = std::chrono::steady_clock;
   double wall = std::chrono::duration<double>(Clock::now() - wallStart_).count();
   JsonObject o;
-  GameController* gc = GameController::SharedController();
+  RunServices* run = sceneRun_.Get(engine_);
+  GameController* gc = run ? run->game.get() : nullptr;
   o.Add("scene", engine_.scenes().activeSceneName());
   o.Add("variant", options_.variant);
   o.Add("mainCharacter", Controller::mainCharacter);
@@ -119,28 +124,28 @@ JsonObject GameSession::Report() {
   o.Add("frames", static_cast<long long>(frames_));
   o.Add("simSeconds", frames_ / 60.0);
   o.Add("wallSeconds", wall);
-  if (gc && gc->player) o.Add("player", PlayerReport(*gc));
+  if (gc && run->player) o.Add("player", PlayerReport(*run));
   if (gc) o.Add("collectedCurrency", gc->collectedCurrency);
   int alive = 0;
   for (Enemy* e : engine_.FindObjectsOfType<Enemy>()) alive += !e->IsDead() && !e->IsFree();
   o.Add("enemiesAlive", alive);
-  if (gc && gc->enemyGenerator) {
-    o.Add("populationCount", gc->enemyGenerator->totalEnemies);
-    o.Add("populationMax", gc->enemyGenerator->maxEnemies);
+  if (gc && run->enemies) {
+    o.Add("populationCount", run->enemies->totalEnemies);
+    o.Add("populationMax", run->enemies->maxEnemies);
   }
-  if (autopilot_) {
-    o.Add("kills", autopilot_->kills());
-    if (!autopilot_->causeOfDeath().empty()) {
-      o.Add("causeOfDeath", autopilot_->causeOfDeath());
-      o.Add("deathAt", autopilot_->deathAt());
-    }
+  if (autopilot_) o.Add("kills", autopilot_->kills());
+  const DeathWatch* deaths = autopilot_ ? &autopilot_->deaths() : playStart_ ? &playDeaths_ : nullptr;
+  if (deaths && !deaths->causeOfDeath().empty()) {
+    o.Add("causeOfDeath", deaths->causeOfDeath());
+    o.Add("deathAt", deaths->deathAt());
   }
   if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
   if (PlayerPrefs::installed()) {
     JsonObject spells;
+    const SpellCharges charges;  // the stored counts, with or without a run
     for (int i = 0; i < kMagicTypeCount; ++i) {
       MagicType t = static_cast<MagicType>(i);
-      spells.Add(std::string(MagicTypeName(t)), MagicSpellButton::GetMagicSpellCount(t));
+      spells.Add(std::string(MagicTypeName(t)), charges.Count(t));
     }
     o.Add("spells", spells);
     o.Add("points", Controller::GetCurrency());

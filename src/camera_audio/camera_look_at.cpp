@@ -16,7 +16,7 @@ const OperationTable& CameraLookAt::Operations() const {
 }
 
 void CameraLookAt::Start() {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   initSource_ = Ref<GameController>(gc);
   initToken_ = gc->onInitPlayer.AddOnce([this](bool isOnline) {
@@ -32,8 +32,7 @@ void CameraLookAt::OnDestroy() {
 }
 
 void CameraLookAt::OnPlayerInit(bool isOnlineGame) {
-  GameController* gc = GameController::SharedController();
-  HxPlayer* player = gc ? gc->player.get() : nullptr;
+  HxPlayer* player = run ? run->player.get() : nullptr;
   if (!player) return;
   playerRoot_ = Ref<GameObject>(&player->gameObject());
   Transform* head = player->transform().Find("TargetHead");

@@ -2,6 +2,7 @@
 // CameraLookAt: keeps the camera looking at the creature's head while it flies a scripted path:
 // the offline intro (started 1.5 s after the player is placed) and short cinematic moments. The
 // scene binds the path's end to RevertToNormalCamera, which hands the camera back to HxCamera.
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/behaviour.h"
@@ -12,7 +13,7 @@ namespace wk {
 class CameraPathMover;
 class GameController;
 
-class CameraLookAt : public Behaviour {
+class CameraLookAt : public RunBehaviour {
  public:
   static constexpr float kIntroDelay = 1.5f;
 

@@ -46,7 +46,7 @@ const OperationTable& HxCamera::Operations() const {
 }
 
 void HxCamera::RegisterForPlayerInitEvent() {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc || initSource_) return;
   initSource_ = Ref<GameController>(gc);
   initToken_ = gc->onInitPlayer.AddOnce([this](bool isOnline) {
@@ -63,8 +63,7 @@ void HxCamera::OnDestroy() {
 }
 
 void HxCamera::OnPlayerInit(bool isOnlineGame) {
-  GameController* gc = GameController::SharedController();
-  HxPlayer* player = gc ? gc->player.get() : nullptr;
+  HxPlayer* player = run ? run->player.get() : nullptr;
   Transform* check = player ? player->transform().Find("AttackCheckCollider") : nullptr;
   target_ = Ref<GameObject>(check ? &check->gameObject() : nullptr);
   RecordDiffs();
@@ -105,7 +104,7 @@ void HxCamera::SetNormalValues(bool stopSplineMove) {
 }
 
 bool HxCamera::JoystickInUse() const {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   return gc && gc->UsingControls();
 }
 
@@ -152,7 +151,7 @@ bool HxCamera::PointerRule() {
 }
 
 void HxCamera::Orbit(float value, bool touch) {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc || gc->GameState() != Constants::kGameStateStarted) return;
   GameObject* centreObject = changeZPos && targetTransform ? targetTransform.get() : target_.get();
   Vector3 axis = touch ? Vector3::down() : Vector3::up();

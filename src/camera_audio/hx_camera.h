@@ -10,8 +10,9 @@
 // Pointers come from the UI event system: while touches are down the touch rule applies (exactly
 // one moving finger orbits), otherwise the mouse rule (a held first button orbits). Pointers that
 // went down on the HUD are left to it, and nothing orbits while the joystick is held.
-#include "common/constants.h"
 #include "camera_audio/camera_pointer_input.h"
+#include "common/constants.h"
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/behaviour.h"
@@ -21,7 +22,7 @@ namespace wk {
 
 class GameController;
 
-class HxCamera : public Behaviour {
+class HxCamera : public RunBehaviour {
  public:
   static constexpr float kOnlineStartDelay = 0.25f;
   static constexpr float kTurnInDistance = 25.0f;  // the opening move starts turning from here

@@ -97,8 +97,6 @@ struct Constants {
   static std::string_view Name(EnemyBossType v);
 };
 
-enum class GameModeType { kOnline = 0, kOffline = 1 };
-
 // Why the gameplay scene is being reloaded.
 enum class RestartType { kNone = 0, kOffline = 1, kBattles = 2, kMoreGames = 3 };
 

@@ -50,9 +50,7 @@ void Enemy::Start() {
   // A hand-placed enemy sets itself up and joins the population's list.
   Reset();
   Init();
-  if (GameController* gc = GameController::SharedController(); gc && gc->enemyGenerator) {
-    gc->enemyGenerator->AddEnemy(this);
-  }
+  if (EnemyGenerator* population = run ? run->enemies.get() : nullptr) population->AddEnemy(this);
   if (isDeadAtStart) Die(true);
 }
 
@@ -75,9 +73,8 @@ void Enemy::CacheParts() {
 void Enemy::Reset() {
   CacheParts();
   CancelInvoke();
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->player && Controller::gameModeType == GameModeType::kOffline && !playerTransform) {
-    playerTransform = gc->player;
+  if (run && run->player && !run->IsOnline() && !playerTransform) {
+    playerTransform = run->player;
   }
   SetLayerByName(originalEnemyLayerName);
   isBeginAttackSoundPlayed = false;
@@ -143,7 +140,7 @@ void Enemy::Init() {
     }
   }
   SetGroundedModelPos(false, false);
-  if (Controller::gameModeType == GameModeType::kOffline) {
+  if (!(run && run->IsOnline())) {
     const float every = canAttack ? kAttackerRemovalCheck : kPreyRemovalCheck;
     InvokeRepeating("CheckForRemoval", every, every);
     Invoke("ListenToVolume", kVolumeListenDelay);
@@ -154,7 +151,7 @@ void Enemy::Init() {
 
 void Enemy::EnsureActionComponents() {
   if (!GetComponent<EnemyActions>()) gameObject().AddComponent<EnemyActions>();
-  if (Controller::gameModeType != GameModeType::kOffline) return;
+  if (run && run->IsOnline()) return;
   EnemyOfflineController* c = GetComponent<EnemyOfflineController>();
   if (!c) c = gameObject().AddComponent<EnemyOfflineController>();
   c->Connect();
@@ -181,9 +178,8 @@ void Enemy::SetupHealthBar() {
 }
 
 int Enemy::PlacementMask() const {
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->enemyGenerator && gc->enemyGenerator->enemyPlacementLayer != 0) {
-    return gc->enemyGenerator->enemyPlacementLayer;
+  if (run && run->enemies && run->enemies->enemyPlacementLayer != 0) {
+    return run->enemies->enemyPlacementLayer;
   }
   return LayerMask::GetMask("Terrain", "Water");
 }
@@ -255,7 +251,7 @@ void Enemy::RunAway() {
 
 void Enemy::UpdateStats() {
   Controller::UpdateCurrency(rewardValue);
-  if (GameController* gc = GameController::SharedController()) gc->UpdateData(rewardValue, type, extra);
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->UpdateData(rewardValue, type, extra);
 }
 
 void Enemy::HideMiniMapItem() {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/constants.h"
+#include "common/run_services.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
@@ -39,7 +40,7 @@ class RagdollSwitcher;
 class Rigidbody;
 class SoundManager;
 
-class Enemy : public Behaviour {
+class Enemy : public RunBehaviour {
  public:
   using Clip = std::shared_ptr<const AudioClip>;
 

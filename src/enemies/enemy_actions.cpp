@@ -1,5 +1,6 @@
 #include "enemies/enemy_actions.h"
 
+#include "common/run_mode.h"
 #include "enemies/enemy.h"
 #include "gameflow/game_controller.h"
 #include "platform/math/mathf.h"
@@ -103,6 +104,7 @@ bool EnemyActions::ApplyDamage(int damage, bool canUpdateStats) {
   if (e->health <= 0) {
     if (canUpdateStats) e->UpdateStats();
     e->Die(true);
+    if (canUpdateStats && e->run && e->run->mode) e->run->mode->OnKill(*e);
     return true;
   }
   RecolourBar();
@@ -124,7 +126,7 @@ void EnemyActions::RecolourBar() {
 bool EnemyActions::Remove(bool isEaten) {
   Enemy* e = Self();
   if (!e || e->state != S::kEnemyDead) return false;
-  if (GameController* gc = GameController::SharedController()) gc->ReduceEnemies(e);
+  if (GameController* gc = e->run ? e->run->game.get() : nullptr) gc->ReduceEnemies(e);
   if (isEaten) LeaveScene();
   return true;
 }
@@ -133,7 +135,7 @@ void EnemyActions::RemoveForced() {
   Enemy* e = Self();
   if (!e || e->state == S::kEnemyEaten) return;
   // It leaves the scene for good, so it leaves the population's count too.
-  if (GameController* gc = GameController::SharedController()) gc->ReduceEnemies(e);
+  if (GameController* gc = e->run ? e->run->game.get() : nullptr) gc->ReduceEnemies(e);
   LeaveScene();
 }
 

@@ -41,7 +41,7 @@ void Enemy::Die(bool shouldPlaySound) {
   if (shouldPlaySound) {
     if (!isDeadAtStart && deathSource_) deathSource_->Play();
     if (!GetComponent<Food>()) gameObject().AddComponent<Food>();
-    GameController* gc = GameController::SharedController();
+    GameController* gc = run ? run->game.get() : nullptr;
     if (!isDeadAtStart && gc) gc->RefillEnergy();
     if (collider_) collider_->set_isTrigger(true);
     gameObject().set_tag("EatEnemy");
@@ -55,9 +55,8 @@ void Enemy::Die(bool shouldPlaySound) {
   if (drowning && collider_) collider_->set_isTrigger(true);
   StopLookingAt();
   if (isColliderTriggerEnemy) HideMiniMapItem();
-  if (Controller::gameModeType == GameModeType::kOffline) {
-    GameController* gc = GameController::SharedController();
-    if (gc && gc->player) gc->player->CheckForNearbyEnemies();
+  if (run && !run->IsOnline()) {
+    if (HxPlayer* player = run->player.get()) player->CheckForNearbyEnemies();
   }
 }
 
@@ -107,8 +106,8 @@ void Enemy::StopBlood() {
 
 void Enemy::StopLookingAt() {
   if (HxPlayer* p = playerTransform.get()) p->StopLookAt(this);
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->player && gc->player.get() != playerTransform.get()) gc->player->StopLookAt(this);
+  HxPlayer* player = run ? run->player.get() : nullptr;
+  if (player && player != playerTransform.get()) player->StopLookAt(this);
 }
 
 void Enemy::CheckForRemoval() {

@@ -23,20 +23,19 @@ const OperationTable& EnemyGenerator::Operations() const {
 }
 
 void EnemyGenerator::Start() {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   Ref<EnemyGenerator> self(this);
   initPlayerToken_ = gc->onInitPlayer.Add([self](bool isOnline) {
-    GameController* c = GameController::SharedController();
-    if (self && c && !isOnline) self->ListenToPlayer(c->player.get());
+    if (self && self->run && !isOnline) self->ListenToPlayer(self->run->player.get());
   });
   listensToInit_ = true;
-  if (gc->player && Controller::gameModeType == GameModeType::kOffline) ListenToPlayer(gc->player.get());
+  if (run->player && !run->IsOnline()) ListenToPlayer(run->player.get());
 }
 
 void EnemyGenerator::OnDestroy() {
   StopListeningToPlayer();
-  if (GameController* gc = GameController::SharedController(); gc && listensToInit_)
+  if (GameController* gc = run ? run->game.get() : nullptr; gc && listensToInit_)
     gc->onInitPlayer.Remove(initPlayerToken_);
   listensToInit_ = false;
 }
@@ -54,7 +53,7 @@ void EnemyGenerator::Init() {
   BuildPool();
   isInWater = false;
   SetPlacementInterval(kPlacementInterval);
-  if (GameController* gc = GameController::SharedController(); gc && gc->player) ListenToPlayer(gc->player.get());
+  if (run && run->player) ListenToPlayer(run->player.get());
 }
 
 void EnemyGenerator::DestroyUnusedPool() {
@@ -70,7 +69,7 @@ void EnemyGenerator::BuildPool() {
   for (size_t i = 0; i < enemiesData.size(); ++i) {
     const EnemyData& d = enemiesData[i];
     for (int n = 0; n < d.maxCount; ++n) {
-      GameObject* go = engine().Instantiate(d.enemyTemplate, Vector3::zero(), Quaternion::identity(), parent);
+      GameObject* go = InstantiateInRun(run, d.enemyTemplate, Vector3::zero(), Quaternion::identity(), parent);
       Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
       if (!e) {
         if (go) Destroy(go);
@@ -193,8 +192,7 @@ bool EnemyGenerator::HasLeftPlay(const Enemy& e, const HxPlayer* player) const {
 }
 
 void EnemyGenerator::ReturnLeftEnemiesToPool() {
-  GameController* gc = GameController::SharedController();
-  const HxPlayer* player = gc ? gc->player.get() : nullptr;
+  const HxPlayer* player = run ? run->player.get() : nullptr;
   Transform* pool = enemyPool ? &enemyPool->transform() : nullptr;
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
@@ -213,7 +211,7 @@ void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
   if (free <= 0) return;
   Random& rng = Random::Global();
   const int count = std::min(population::PlacementCount(free, maxEnemiesToPlace, rng), kMaxSlots);
-  const bool battles = Controller::isBattlesMode;
+  const bool battles = placesListInOrder;
   for (int i = 1; i <= count; ++i) {
     const population::Slot slot = population::PlacementSlot(i, rng);
     Enemy* given = nullptr;
@@ -226,8 +224,7 @@ void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
 bool EnemyGenerator::PlaceEnemy(Vector3 dir, bool areInitialOnes, Vector2 offset, Enemy* enemy) {
   if (!enemy) enemy = DrawEnemy();
   if (!enemy) return false;
-  GameController* gc = GameController::SharedController();
-  HxPlayer* player = gc ? gc->player.get() : nullptr;
+  HxPlayer* player = run ? run->player.get() : nullptr;
   if (!player) return false;
   const float distance = population::PlacementDistance(placementDifference, areInitialOnes, Random::Global());
   const Vector3 p = player->transform().TransformPoint(dir * distance);

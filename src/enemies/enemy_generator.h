@@ -12,7 +12,7 @@
 //   gen->enemiesData = {{"NormalEnemies/Enemy_1", 4}, {"NormalEnemies/Enemy_2", 3}};
 //   gen->placementDifference = 20;
 //   gen->enemyPlacementLayer = LayerMask::GetMask("Terrain", "Water");
-//   gameController->enemyGenerator = Ref<EnemyGenerator>(gen);
+//   run->enemies = Ref<EnemyGenerator>(gen);
 //   gen->Init();  // at the start of an offline game (GameController::CallEnemyGenerator)
 //
 // It follows the local player's placement events (water or land, cave, enemy areas) once the
@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "common/constants.h"
+#include "common/run_services.h"
 #include "modes/wave_data.h"  // EnemyData: a template path and a count, shared with battles
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
 
 namespace wk {
@@ -34,7 +34,7 @@ class Enemy;
 class HxPlayer;
 class PlayerSensingVolume;
 
-class EnemyGenerator : public Behaviour {
+class EnemyGenerator : public RunBehaviour {
  public:
   static constexpr float kPlacementInterval = 15.0f;
   static constexpr float kDropHeight = 200.0f;
@@ -50,6 +50,9 @@ class EnemyGenerator : public Behaviour {
   float placementDifference = 0.0f;
   int enemyPlacementLayer = 0;             // mask of every enemy's ground-placement ray
   Ref<PlayerSensingVolume> sensingVolume;  // follows the local player (optional)
+  // A battle's waves: each placement slot takes the next enemy of the list instead of a drawn one
+  // (the battles mode sets it when its run begins).
+  bool placesListInOrder = false;
 
   // ---- State -----------------------------------------------------------------------------------
   int maxEnemies = 0;                 // Σ maxCount, recomputed before every pass

@@ -78,7 +78,7 @@ void Enemy::Update() {
                       state == S::kEnemyRunAway;
   if (moving && isControllable) {
     if (canFly) EaseModelHeight(dt);
-    GameController* gc = GameController::SharedController();
+    GameController* gc = run ? run->game.get() : nullptr;
     if (state != S::kEnemyAttacking && gc && gc->CanInteract()) AlignToSlope(dt);
     return;
   }

@@ -35,9 +35,8 @@ void Enemy::ApplyVolume(float volume) {
 }
 
 void Enemy::ListenToVolume() {
-  GameController* gc = GameController::SharedController();
-  if (!gc || !gc->soundManager || volumeSource_) return;
-  volumeSource_ = gc->soundManager;
+  if (!run || !run->sounds || volumeSource_) return;
+  volumeSource_ = run->sounds;
   volumeToken_ = volumeSource_->AdjustVolume.Add([this](float v) { ApplyVolume(v); });
 }
 

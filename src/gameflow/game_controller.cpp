@@ -2,25 +2,27 @@
 
 #include "camera_audio/hx_camera.h"
 #include "camera_audio/sound_manager.h"
+#include "common/run_mode.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
-#include "platform/ui/toggle.h"
-#include "camera_audio/sound_manager.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplayer_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/scene/engine.h"
 #include "platform/render/light.h"
+#include "platform/scene/engine.h"
 #include "platform/services/application.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/toggle.h"
 #include "player/hx_player.h"
 
 namespace wk {
 
-GameController* GameController::SharedController() { return sharedRef_.get(); }
+UIController* GameController::Hud() const { return run ? run->hud.get() : nullptr; }
+SoundManager* GameController::Sounds() const { return run ? run->sounds.get() : nullptr; }
+HxPlayer* GameController::Player() const { return run ? run->player.get() : nullptr; }
 
 const OperationTable& GameController::Operations() const {
   static const OperationTable table = OperationTable::Of<GameController>({
@@ -29,13 +31,8 @@ const OperationTable& GameController::Operations() const {
       {"HideLowEnergyLabel", &GameController::HideLowEnergyLabel},
       {"RemoveHelpLabel", &GameController::RemoveHelpLabel},
       {"PauseGameAfterDelay", &GameController::PauseGameAfterDelay},
-      {"SetBossAndClanController", &GameController::SetBossAndClanController},
-      {"ShowGameOverItemsAndAd", &GameController::ShowGameOverItemsAndAd},
-      {"ShowBattlesGameOverItems", &GameController::ShowBattlesGameOverItems},
-      {"ShowBattlesWonAfterDelay", &GameController::ShowBattlesWonAfterDelay},
       {"ShowGameWon", &GameController::ShowGameWon},
       {"GoBackToMainMenu", &GameController::GoBackToMainMenu},
-      {"AskForRespawn", &GameController::AskForRespawn},
       {"ShowGameOverItems", &GameController::ShowGameOverItems},
   });
   return table;
@@ -45,10 +42,12 @@ const OperationTable& GameController::Operations() const {
 
 void GameController::Awake() {
   Time::SetTimeScale(1.0f);
-  if (!sharedRef_) {
-    sharedRef_ = Ref<GameController>(this);
+  if (!Controller::gameFlowHooks) {
+    installedHooks_ = true;
     Controller::gameFlowHooks = GameFlowHooks{
-        nullptr,
+        [this] {
+          if (SoundManager* s = Sounds()) s->PlayAllBossesDefeatSound();
+        },
         [this](const std::string& text, float seconds) { ShowTipText(text, seconds); },
         [this] { ShowGameWonAlert(); },
     };
@@ -61,6 +60,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+  CheckRunServices(run.get());
   engine().resources().UnloadUnusedAssets();
   Controller::Init();
   Controller::SetQuality(Controller::GetQuality());
@@ -70,7 +70,7 @@ void GameController::Start() {
   achLabelShowCount = 0;
   collectedCurrency = 0;
   prevLevel = Controller::GetLevel();
-  if (uiController) uiController->UpdateGamePlayLevel();
+  if (UIController* hud = Hud()) hud->UpdateGamePlayLevel();
   UpdateData(0, Constants::kEnemyNone, Constants::kExtraNone);
   state = Constants::kGameStateNotStarted;
   StartRoutine("LoadingRoutine", LoadingRoutine());
@@ -94,8 +94,8 @@ void GameController::OnDestroy() {
   joystickTokens_.clear();
   onInitPlayer.Clear();
   CancelInvoke();
-  if (sharedRef_.get() == this) {
-    sharedRef_.Reset();
+  if (installedHooks_) {
+    installedHooks_ = false;
     Controller::gameFlowHooks.reset();
   }
 }
@@ -104,7 +104,7 @@ Routine GameController::LoadingRoutine() {
   co_await Wait(1.0);
   StartRoutine("StartAfterDelay", StartAfterDelay());
   if (miniMap) miniMap->SetActive(true);
-  if (player) {
+  if (HxPlayer* player = Player()) {
     if (Rigidbody* rb = player->GetComponent<Rigidbody>()) rb->set_freezeRotation(true);
     player->StartPlayingStartingSound();
   }
@@ -117,13 +117,13 @@ Routine GameController::StartAfterDelay() {
 
 Routine GameController::AutoStartRoutine() {
   co_await NextFixedStep();
-  MenuUI* menu = uiController ? uiController->menuUI.get() : nullptr;
+  MenuUI* menu = Hud() ? Hud()->menuUI.get() : nullptr;
   switch (restartType) {
     case RestartType::kMoreGames:
       if (menu) menu->ShowMoreGamesPage();
       break;
     case RestartType::kOffline:
-      Controller::isBattlesMode = false;
+      if (run) run->ChooseMode(RunModeKind::kOffline);
       if (menu) menu->PlayOfflineGame();
       break;
     case RestartType::kBattles:
@@ -159,7 +159,7 @@ void GameController::PauseGame(bool isPaused) {
 }
 
 void GameController::MenuPressed() {
-  if (player) player->StopRunningSound();
+  if (HxPlayer* player = Player()) player->StopRunningSound();
   if (menuUI) menuUI->SetActive(true);
   if (gameUI) gameUI->SetActive(false);
   SetState(Constants::kGameStatePaused, 0.0f);
@@ -167,8 +167,9 @@ void GameController::MenuPressed() {
 }
 
 void GameController::MapPressed() {
-  if (Controller::gameModeType == GameModeType::kOffline) SetState(Constants::kGameStatePaused, 0.0f);
-  if (player) player->StopRunningSound();
+  // Online the room plays on behind the map.
+  if (!(run && run->mode && run->mode->IsOnline())) SetState(Constants::kGameStatePaused, 0.0f);
+  if (HxPlayer* player = Player()) player->StopRunningSound();
   if (menuUI) menuUI->SetActive(true);
   if (gameUI) gameUI->SetActive(false);
   if (isShowingMap && fullMiniMap) fullMiniMap->SetActive(true);
@@ -192,27 +193,28 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
   int multiplier = PointsMultiplayerController::GetMultiplayer();
   if (multiplier > 1) val *= multiplier;
   collectedCurrency += val;
-  if (uiController) uiController->UpdateGameplayCurrencyText(collectedCurrency);
+  UIController* hud = Hud();
+  if (hud) hud->UpdateGameplayCurrencyText(collectedCurrency);
   int level = Controller::GetLevel();
-  if (uiController) uiController->UpdateGamePlayLevel();
+  if (hud) hud->UpdateGamePlayLevel();
   if (level > prevLevel) {
     prevLevel = level;
-    if (soundManager) soundManager->PlayLevelUpSound();
+    if (SoundManager* s = Sounds()) s->PlayLevelUpSound();
     ShowAchNotification("等级提升", 5);
   }
 }
 
 void GameController::RefillEnergy() {
-  if (uiController) uiController->RefillHealth();
-  if (soundManager) soundManager->PlayHealthRechargeSound();
+  if (UIController* hud = Hud()) hud->RefillHealth();
+  if (SoundManager* s = Sounds()) s->PlayHealthRechargeSound();
 }
 
 void GameController::ReduceEnemies(Enemy* enemy) {
-  if (enemyGenerator) enemyGenerator->ReduceEnemies(enemy);
+  if (EnemyGenerator* g = run ? run->enemies.get() : nullptr) g->ReduceEnemies(enemy);
 }
 
 void GameController::CallEnemyGenerator() {
-  if (enemyGenerator) enemyGenerator->Init();
+  if (EnemyGenerator* g = run ? run->enemies.get() : nullptr) g->Init();
 }
 
 void GameController::StopJoystickMovement() {

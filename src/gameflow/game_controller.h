@@ -1,44 +1,36 @@
 #pragma once
-// GameController: the one controller of the gameplay scene. It starts a run, keeps the run's
-// counters, owns the game state, routes the on-screen joystick to whoever moves the player,
-// shows every timed message of the HUD and ends the run (offline, in battles mode and online).
+// GameController: the game flow of the gameplay scene. It places the run's creature, keeps the
+// run's counters and the game state, routes the on-screen joystick to whoever moves the creature,
+// shows every timed message of the HUD, and hands what ends a run to the chosen RunMode (which
+// decides how the run goes on). It reaches the HUD, sounds, population and creature through the
+// run services (run), never the other way round.
 #include <string>
 #include <vector>
 
 #include "common/constants.h"
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
 
 namespace wk {
 
 class Enemy;
-class EnemyGenerator;
 class HxPlayer;
 class Joystick;
 class Light;
-class SurpriseObjectController;
 class SoundManager;
-
 class Toggle;
 class UIController;
 
-class GameController : public Behaviour {
+class GameController : public RunBehaviour {
  public:
-  // The scene's shared instance; a destroyed controller counts as absent.
-  static GameController* SharedController();
   // Why the scene is being reloaded; survives the reload.
   static inline RestartType restartType = RestartType::kNone;
 
-  // ---- Set by the scene (all optional) -------------------------------------------------------
-  Ref<UIController> uiController;
-  Ref<SoundManager> soundManager;
+  // ---- Set by the scene (optional: a fixture scene may lack them) -----------------------------
   Ref<Joystick> joystick;
   Ref<Light> shadowsLight;
-  Ref<SurpriseObjectController> surpriseObjectController;
-  Ref<EnemyGenerator> enemyGenerator;
-
   Ref<Toggle> mapToggle;
   Ref<GameObject> menuUI;      // the menu root (an overlay in this scene)
   Ref<GameObject> gameUI;      // the HUD root
@@ -56,7 +48,6 @@ class GameController : public Behaviour {
   float gameOverSpecialYPos = 140.0f;
 
   // ---- Run state -------------------------------------------------------------------------------
-  Ref<HxPlayer> player;
   Constants::GameState state = Constants::kGameStateNotStarted;
   bool isUsingControls = false;
   bool canAttackMate = false;
@@ -67,7 +58,6 @@ class GameController : public Behaviour {
   int helpLabelShowCount = 0;
   int lowEnergyShowCount = 0;
   bool isSliderEmptyCalled = false;
-  bool isOnlineGameDecisionTaken = false;
   bool isGameStarted = false;
   ReskinGameType CurrentSkin = ReskinGameType::Amberfall;
   float NewEffectYAddValue = 0.0f;
@@ -122,16 +112,15 @@ class GameController : public Behaviour {
   void ShowTaskComplete();
   void ShowMateAttackText();
 
-  // ---- Endings ---------------------------------------------------------------------------------
+  // ---- Endings (the chosen mode decides; these are the steps they share) -----------------------
+  // An empty bar: the creature dies (no player is the killer) and the mode is told, once.
   void SliderEmpty();
+  // The game-over screen: the run ends, the population stops, the menu opens on its last page.
   void ShowGameOverItems();
-  void ShowBattlesGameWon();
+  // Back to the menu: the camera goes back to the scene and the scene reloads.
   void GoBackToMainMenu();
-  void StartOnlineGame(bool showMessage);
-  void ShowOnlineGameWon();
-  void ShowOnlineGameLost();
-  void AskForRespawn();
-  void OnlineRespawn();
+  void HideMessageLabel();
+  void CancelLowEnergyCalls();
 
   // ---- Player ----------------------------------------------------------------------------------
   void InitializePlayer();
@@ -150,14 +139,9 @@ class GameController : public Behaviour {
 
  private:
   // Scheduled by name.
-  void HideMessageLabel();
   void ShowLowEnergyLabel();
   void HideLowEnergyLabel();
   void PauseGameAfterDelay();
-  void SetBossAndClanController();
-  void ShowGameOverItemsAndAd();
-  void ShowBattlesGameOverItems();
-  void ShowBattlesWonAfterDelay();
   void ShowGameWon();
 
   Routine LoadingRoutine();
@@ -170,11 +154,12 @@ class GameController : public Behaviour {
   void OnJoystickDrag(Vector2 v);
   void OnJoystickDragEnd(Vector2 v);
   void SetState(Constants::GameState s, float timeScale);
-  void CancelLowEnergyCalls();
+  UIController* Hud() const;
+  SoundManager* Sounds() const;
+  HxPlayer* Player() const;
 
   std::vector<EventToken> joystickTokens_;
-  static inline GameController* sharedInstance_ = nullptr;
-  static inline Ref<GameController> sharedRef_;
+  bool installedHooks_ = false;  // this controller's hooks are the progression facade's
 };
 
 }  // namespace wk

@@ -14,49 +14,49 @@ constexpr float kLowEnergyFlash = 0.5f;
 void GameController::ShowMessage(const std::string& text, float seconds) {
   StopRoutine("ShowLabel");
   CancelInvoke("HideMessageLabel");
-  if (uiController) {
-    uiController->SetMessageText(text);
-    uiController->ShowMessageText();
+  if (UIController* hud = Hud()) {
+    hud->SetMessageText(text);
+    hud->ShowMessageText();
   }
   Invoke("HideMessageLabel", seconds);
 }
 
 void GameController::ShowTipText(const std::string& text, float seconds) {
-  if (uiController) {
-    uiController->SetMessageText(text);
-    uiController->ShowMessageText();
+  if (UIController* hud = Hud()) {
+    hud->SetMessageText(text);
+    hud->ShowMessageText();
   }
   Invoke("HideMessageLabel", seconds);
 }
 
 void GameController::HideMessageLabel() {
-  if (uiController) uiController->HideMessageText();
+  if (UIController* hud = Hud()) hud->HideMessageText();
   if (arrow && arrow->activeSelf()) arrow->SetActive(false);
 }
 
 void GameController::ShowAchNotification(const std::string& text, int count) {
   StopRoutine("ShowLabel");
   achLabelShowCount = count;
-  if (uiController) {
-    uiController->SetMessageText(text);
-    uiController->ShowMessageText();
+  if (UIController* hud = Hud()) {
+    hud->SetMessageText(text);
+    hud->ShowMessageText();
   }
   StartRoutine("ShowLabel", ShowLabel(false));
 }
 
 Routine GameController::ShowLabel(bool show) {
   co_await Wait(kBlinkStep);
-  if (uiController) {
+  if (UIController* hud = Hud()) {
     if (show) {
-      uiController->ShowMessageText();
+      hud->ShowMessageText();
     } else {
-      uiController->HideMessageText();
+      hud->HideMessageText();
     }
   }
   --achLabelShowCount;
   if (achLabelShowCount <= 0) {
     achLabelShowCount = 0;
-    if (uiController) uiController->HideMessageText();
+    if (UIController* hud = Hud()) hud->HideMessageText();
   } else {
     StartRoutine("ShowLabel", ShowLabel(!show));
   }
@@ -64,9 +64,9 @@ Routine GameController::ShowLabel(bool show) {
 
 void GameController::ShowTaskNotification(const std::string& text, int count) {
   helpLabelShowCount = count;
-  if (uiController) {
-    uiController->SetHelpText(text);
-    uiController->ShowHelpText();
+  if (UIController* hud = Hud()) {
+    hud->SetHelpText(text);
+    hud->ShowHelpText();
   }
   StartRoutine(ShowHelpLabel(false));
 }
@@ -75,17 +75,17 @@ Routine GameController::ShowHelpLabel(bool show) {
   // The same blink as the message label, on the help label; it has no name to stop it by.
   for (;;) {
     co_await Wait(kBlinkStep);
-    if (uiController) {
+    if (UIController* hud = Hud()) {
       if (show) {
-        uiController->ShowHelpText();
+        hud->ShowHelpText();
       } else {
-        uiController->HideHelpText();
+        hud->HideHelpText();
       }
     }
     --helpLabelShowCount;
     if (helpLabelShowCount <= 0) {
       helpLabelShowCount = 0;
-      if (uiController) uiController->HideHelpText();
+      if (UIController* hud = Hud()) hud->HideHelpText();
       co_return;
     }
     show = !show;
@@ -93,17 +93,18 @@ Routine GameController::ShowHelpLabel(bool show) {
 }
 
 void GameController::RemoveHelpLabel() {
-  if (uiController) uiController->HideHelpText();
+  if (UIController* hud = Hud()) hud->HideHelpText();
 }
 
 void GameController::AskForHelp() {
+  HxPlayer* player = Player();
   if (!player) return;
   const Constants::HelpState help = player->CallFamilyMembers();
   if (help == Constants::kHelpNoEnemy || player->IsDead()) return;
-  if (soundManager) soundManager->PlayCallSound();
-  if (uiController) {
-    uiController->SetHelpText(help == Constants::kHelpOn ? "救援就在路上" : "你还没有士兵");
-    uiController->ShowHelpText();
+  if (SoundManager* s = Sounds()) s->PlayCallSound();
+  if (UIController* hud = Hud()) {
+    hud->SetHelpText(help == Constants::kHelpOn ? "救援就在路上" : "你还没有士兵");
+    hud->ShowHelpText();
   }
   CancelInvoke("RemoveHelpLabel");
   Invoke("RemoveHelpLabel", 2.0f);
@@ -111,20 +112,20 @@ void GameController::AskForHelp() {
 }
 
 void GameController::SliderLessThan20(const std::string& text) {
-  if (soundManager) soundManager->PlayLowEnergySound();
+  if (SoundManager* s = Sounds()) s->PlayLowEnergySound();
   lowEnergyShowCount = 6;
-  if (uiController) uiController->SetMessageText(text);
+  if (UIController* hud = Hud()) hud->SetMessageText(text);
   ShowLowEnergyLabel();
 }
 
 void GameController::ShowLowEnergyLabel() {
-  if (uiController) uiController->ShowMessageText();
+  if (UIController* hud = Hud()) hud->ShowMessageText();
   Invoke("HideLowEnergyLabel", kLowEnergyFlash);
 }
 
 void GameController::HideLowEnergyLabel() {
   --lowEnergyShowCount;
-  if (uiController) uiController->HideMessageText();
+  if (UIController* hud = Hud()) hud->HideMessageText();
   if (lowEnergyShowCount > 0) Invoke("ShowLowEnergyLabel", kLowEnergyFlash);
 }
 
@@ -141,15 +142,15 @@ void GameController::ShowStartingMessage() {
 
 void GameController::ShowFamilyAlert() { ShowAchNotification("您找到了\n家庭成员！！", 5); }
 void GameController::ShowBossAlert() {
-  if (soundManager) soundManager->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->PlayBossSound();
   ShowAchNotification("老板失败了", 5);
 }
 void GameController::ShowSuperBossAlert() {
-  if (soundManager) soundManager->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->PlayBossSound();
   ShowAchNotification("超级老板被击败", 5);
 }
 void GameController::ShowEnemyClanAlert() {
-  if (soundManager) soundManager->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->PlayBossSound();
   ShowAchNotification("敌族战败", 5);
 }
 void GameController::ShowTaskComplete() { ShowAchNotification("任务完成", 8); }
@@ -161,7 +162,7 @@ void GameController::ShowGameWonAlert() {
 }
 
 void GameController::ShowGameWon() {
-  if (soundManager) soundManager->PlayGameWonSound();
+  if (SoundManager* s = Sounds()) s->PlayGameWonSound();
 }
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "gameflow/game_over_ui.h"
 
+#include "common/run_mode.h"
 #include "gameflow/game_controller.h"
 #include "persistence/controller.h"
 #include "platform/scene/engine.h"
@@ -15,7 +16,7 @@ void GameOverUI::OnEnable() {
 
 void GameOverUI::Reload(RestartType type) {
   GameController::restartType = type;
-  if (GameController* gc = GameController::SharedController()) {
+  if (GameController* gc = run ? run->game.get() : nullptr) {
     gc->RestartPressed();
   } else {
     engine().scenes().LoadScene(engine().scenes().activeSceneName());
@@ -25,7 +26,7 @@ void GameOverUI::Reload(RestartType type) {
 void GameOverUI::RestartPressed() {
   PlayButtonClickSound();
   Controller::UpdateRestartCount();
-  Reload(Controller::isBattlesMode ? RestartType::kBattles : RestartType::kOffline);
+  Reload(run && run->mode ? run->mode->ReplayReason() : RestartType::kOffline);
 }
 
 void GameOverUI::ExitPressed() {

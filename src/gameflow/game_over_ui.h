@@ -4,7 +4,7 @@
 // the menu; more games reloads onto the more-games page; reset bosses brings every boss, super
 // boss and clan back (the spider first) and hides itself.
 #include "common/constants.h"
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

@@ -1,10 +1,10 @@
 #include "gameflow/game_quit.h"
 
 #include "gameflow/game_controller.h"
-#include "gameflow/two_button_popup.h"
 #include "persistence/controller.h"
 #include "platform/scene/engine.h"
 #include "services/advertising_system.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 
@@ -21,20 +21,20 @@ void GameQuit::ShowPopup() {
           if (self) self->NoPressed();
         });
   }
-  GameController* gc = GameController::SharedController();
-  if (gc && Controller::gameModeType == GameModeType::kOffline) gc->PauseGame(true);
+  GameController* gc = run ? run->game.get() : nullptr;
+  if (gc && !InOnlineRun()) gc->PauseGame(true);
 }
 
 // The popup hides itself (and clicks) after either answer.
 void GameQuit::NoPressed() {
-  if (GameController* gc = GameController::SharedController()) gc->PauseGame(false);
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->PauseGame(false);
 }
 
 void GameQuit::YesPressed() {
   AdvertisingSystem::ShowCpVideoAd();
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (gc) gc->PauseGame(false);
-  if (Controller::gameModeType == GameModeType::kOnline && leaveRoom) leaveRoom();
+  if (InOnlineRun() && leaveRoom) leaveRoom();
   if (gc) {
     gc->RestartPressed();
   } else {

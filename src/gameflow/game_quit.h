@@ -4,7 +4,7 @@
 // opens on the menu (online the room is left first).
 #include <functional>
 
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

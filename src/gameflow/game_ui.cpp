@@ -2,32 +2,30 @@
 
 #include <algorithm>
 
+#include "common/run_mode.h"
 #include "gameflow/game_controller.h"
-#include "gameflow/hx_slider.h"
-#include "gameflow/modal_group.h"
-#include "gameflow/two_button_popup.h"
 #include "gameflow/ui_messages_panel.h"
-#include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
+#include "persistence/spell_charges.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/hx_player.h"
+#include "widgets/hx_slider.h"
+#include "widgets/modal_group.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 void GameUI::ShowButton(const Ref<Button>& button, bool visible) {
   if (button) button->gameObject().SetActive(visible);
 }
 
-HxPlayer* GameUI::Player() {
-  GameController* gc = GameController::SharedController();
-  return gc ? gc->player.get() : nullptr;
-}
+HxPlayer* GameUI::Player() const { return run ? run->player.get() : nullptr; }
 
 void GameUI::WarnLow(const std::string& text) {
-  if (GameController* gc = GameController::SharedController()) gc->SliderLessThan20(text);
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->SliderLessThan20(text);
 }
 
 void GameUI::Init() {
@@ -37,8 +35,8 @@ void GameUI::Init() {
     (*bar)->Init(1.0f);
     (*bar)->DecrementSliderValue(kWaterAndHungerStart);
   }
-  auto onEmpty = [] {
-    if (GameController* gc = GameController::SharedController()) gc->SliderEmpty();
+  auto onEmpty = [this] {
+    if (GameController* gc = run ? run->game.get() : nullptr) gc->SliderEmpty();
   };
   auto listen = [this](const Ref<HxSlider>& bar, Event<> HxSlider::*event, std::function<void()> fn) {
     if (bar) listeners_.push_back({bar, event, ((*bar).*event).Add(std::move(fn))});
@@ -134,19 +132,20 @@ Ref<Button>* GameUI::SpellButton(MagicType type) {
 }
 
 void GameUI::UpdateUI() {
+  const SpellCharges* charges = run ? run->spellCharges.get() : nullptr;
   for (int i = 0; i < kMagicTypeCount; ++i) {
     const auto type = static_cast<MagicType>(i);
-    if (Ref<Button>* b = SpellButton(type)) ShowButton(*b, MagicSpellButton::GetMagicSpellCount(type) > 0);
+    if (Ref<Button>* b = SpellButton(type)) ShowButton(*b, charges && charges->Count(type) > 0);
   }
   HxPlayer* player = Player();
   ShowButton(flyButton, player && player->canHighFly);
   if (timeText) {
-    timeText->gameObject().SetActive(Controller::gameModeType == GameModeType::kOffline && Controller::isBattlesMode);
+    timeText->gameObject().SetActive(run && run->mode && run->mode->ShowsTimer());
   }
   UpdateGamePlayLevel();
   // Points can change while the HUD is hidden (the menu's free points, gifts): the points, the
   // level bar and this run's tally show what is stored now, not what the last reward left.
-  GameController* gc = GameController::SharedController();
+  const GameController* gc = run ? run->game.get() : nullptr;
   UpdateGameplayCurrencyText(gc ? gc->collectedCurrency : 0);
 }
 
@@ -170,7 +169,7 @@ void GameUI::UpdateGameplayCurrencyText(int collected) {
 
 void GameUI::SetupScoreText() {
   if (!scoreText) return;
-  const bool online = Controller::gameModeType == GameModeType::kOnline;
+  const bool online = InOnlineRun();
   if (online) scoreText->set_text("分数：0");
   scoreText->gameObject().SetActive(online);
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/constants.h"
-#include "gameflow/base_ui_panel.h"
-#include "gameflow/hx_slider.h"
+#include "widgets/base_ui_panel.h"
+#include "widgets/hx_slider.h"
 
 namespace wk {
 
@@ -172,7 +172,7 @@ class GameUI : public BaseUIPanel {
 
  private:
   static void ShowButton(const Ref<Button>& button, bool visible);
-  static HxPlayer* Player();
+  HxPlayer* Player() const;
   // While the eat button is shown and held the bar fills; full, the meal is complete.
   void AdvanceEatBar(float dt);
   void SetEatBar(float fill);

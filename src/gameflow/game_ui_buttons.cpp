@@ -2,10 +2,10 @@
 #include "camera_audio/sound_manager.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "menus/magic_spell_button.h"
 #include "menus/menu_ui.h"
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
+#include "persistence/spell_charges.h"
 #include "platform/scene/game_object.h"
 #include "player/hx_player.h"
 #include "services/advertising_system.h"
@@ -49,13 +49,13 @@ void Cast(HxPlayer& player, MagicType type) {
 }  // namespace
 
 void GameUI::AttackPressed() {
-  GameController* gc = GameController::SharedController();
-  if (IsStarted(gc) && gc->player) gc->player->Attack();
+  GameController* gc = run ? run->game.get() : nullptr;
+  if (IsStarted(gc) && run->player) run->player->Attack();
 }
 
 void GameUI::JumpPressed() {
-  GameController* gc = GameController::SharedController();
-  if (IsStarted(gc) && gc->player) gc->player->Jump();
+  GameController* gc = run ? run->game.get() : nullptr;
+  if (IsStarted(gc) && run->player) run->player->Jump();
 }
 
 void GameUI::DoubleRunPressed() {
@@ -67,28 +67,27 @@ void GameUI::DoubleRunReleased() {
 }
 
 void GameUI::FlyPressed() {
-  if (GameController* gc = GameController::SharedController()) gc->StartFly();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->StartFly();
 }
 
 void GameUI::FlyReleased() {
-  if (GameController* gc = GameController::SharedController()) gc->EndFly();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->EndFly();
 }
 
 void GameUI::MagicSpellPressed(MagicType type) {
   AdvertisingSystem::ShowAD();
-  GameController* gc = GameController::SharedController();
-  if (!IsStarted(gc) || !gc->player) return;
-  HxPlayer& player = *gc->player;
+  GameController* gc = run ? run->game.get() : nullptr;
+  if (!IsStarted(gc) || !run->player) return;
+  HxPlayer& player = *run->player;
   if (type == MagicType::kInvincibility && player.isInvincible) return;
   // A dead creature casts nothing, so it spends nothing either.
   if (player.IsDead()) return;
   // The button shows only while a charge is owned; a press that finds none (a stale button, a key
   // held through the last cast) must not cast for free.
-  if (MagicSpellButton::GetMagicSpellCount(type) <= 0) {
+  if (!run->spellCharges || !run->spellCharges->Spend(type)) {
     UpdateUI();
     return;
   }
-  MagicSpellButton::UpdateMagicSpellCount(type, -1);
   UpdateUI();
   Cast(player, type);
   PlayButtonClickSound();
@@ -96,23 +95,23 @@ void GameUI::MagicSpellPressed(MagicType type) {
 
 void GameUI::CallPressed() {
   AdvertisingSystem::ShowAD();
-  if (GameController* gc = GameController::SharedController()) gc->AskForHelp();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->AskForHelp();
 }
 
 void GameUI::DrinkButtonPressed() {
   isDrinkButtonPressed = true;
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
-  if (gc->soundManager) gc->soundManager->PlayDrinkSound();
-  if (gc->player) gc->player->StartDrink(false);
+  if (run->sounds) run->sounds->PlayDrinkSound();
+  if (run->player) run->player->StartDrink(false);
 }
 
 void GameUI::DrinkButtonReleased() {
   isDrinkButtonPressed = false;
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
-  if (gc->soundManager) gc->soundManager->StopDrinkSound();
-  if (gc->player) gc->player->EndDrink();
+  if (run->sounds) run->sounds->StopDrinkSound();
+  if (run->player) run->player->EndDrink();
 }
 
 void GameUI::HideHudForMenu() {
@@ -124,13 +123,13 @@ void GameUI::MenuPressed() {
   HideHudForMenu();
   if (menuUI) menuUI->OnGameMenuPressed();
   AddToCounter(kMenuPressCountKey);
-  if (GameController* gc = GameController::SharedController()) gc->MenuPressed();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->MenuPressed();
   PlayButtonClickSound();
 }
 
 void GameUI::MiniMapPressed() {
-  if (Controller::gameModeType == GameModeType::kOffline) AddToCounter(kMapPressCountKey);
-  if (GameController* gc = GameController::SharedController()) gc->MapPressed();
+  if (!InOnlineRun()) AddToCounter(kMapPressCountKey);
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->MapPressed();
   PlayButtonClickSound();
   // The menu opens over the world with its close button; the map page itself belongs to the menu.
   if (menuUI) menuUI->OnGameMenuPressed();
@@ -142,7 +141,7 @@ void GameUI::ChatPressed() {
 }
 
 void GameUI::ResumePressed() {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc || gc->CanInteract()) return;
   gc->PauseGame(false);
   PlayButtonClickSound();

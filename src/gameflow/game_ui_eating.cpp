@@ -12,8 +12,6 @@
 namespace wk {
 namespace {
 
-bool Offline() { return Controller::gameModeType == GameModeType::kOffline; }
-
 bool Shown(const Ref<Button>& b) { return b && b->gameObject().activeSelf(); }
 
 // Two seconds of 1/60 s frames summed in single precision fall a hair short of 1; a bar that close
@@ -32,11 +30,11 @@ void GameUI::ShowEatButton(bool show) {
 }
 
 void GameUI::ShowPickUpButton(bool show) {
-  if (Offline()) ShowButton(pickUpButton, show);
+  if (!InOnlineRun()) ShowButton(pickUpButton, show);
 }
 
 void GameUI::ShowDropDownButton(bool show) {
-  if (Offline()) ShowButton(dropButton, show);
+  if (!InOnlineRun()) ShowButton(dropButton, show);
 }
 
 bool GameUI::IsEatButtonShown() const { return Shown(eatButton); }

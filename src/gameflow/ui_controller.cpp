@@ -4,10 +4,10 @@
 
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_messages_panel.h"
-#include "menus/magic_spell_button.h"
 #include "menus/menu_ui.h"
 #include "menus/settings_ui.h"
 #include "persistence/controller.h"
+#include "persistence/spell_charges.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
 
@@ -113,7 +113,7 @@ void UIController::ShowTwoButtonPopup(const std::string& text, std::function<voi
   if (gameUI) gameUI->ShowTwoButtonPopup(text, std::move(yes), std::move(no));
 }
 void UIController::PurchaseFree(MagicType type) {
-  MagicSpellButton::PurchaseMagicSpell(type, 1);
+  if (SpellCharges* charges = run ? run->spellCharges.get() : nullptr) charges->Add(type, 1);
   UpdateUI();
 }
 void UIController::EnableGameUI() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/constants.h"
+#include "common/run_services.h"
 #include "gameflow/player_score.h"
 #include "platform/scene/behaviour.h"
 
@@ -15,7 +16,7 @@ class GameUI;
 class MenuUI;
 class UIMessagesPanel;
 
-class UIController : public Behaviour {
+class UIController : public RunBehaviour {
  public:
   Ref<GameUI> gameUI;
   Ref<UIMessagesPanel> messagesPanel;
@@ -57,10 +58,10 @@ class UIController : public Behaviour {
   void UpdateScore(int score);
   void SetupChatItems(bool isOnlineGame);
   void ShowTwoButtonPopup(const std::string& text, std::function<void()> yes, std::function<void()> no);
-  // One free charge of the spell (surprise pickups), and the HUD refreshed.
+  // One free charge of the spell (surprise pickups), and the HUD's spell buttons redrawn.
   void PurchaseFireball() { PurchaseFree(MagicType::kFireball); }
   void PurchaseIceBall() { PurchaseFree(MagicType::kIceBall); }
-  void PurchaseInvicibility() { PurchaseFree(MagicType::kInvincibility); }
+  void PurchaseInvincibility() { PurchaseFree(MagicType::kInvincibility); }
   void PurchaseLightening() { PurchaseFree(MagicType::kLightening); }
   void EnableGameUI();
   void DisableGameUI();

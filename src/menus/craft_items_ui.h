@@ -1,6 +1,6 @@
 #pragma once
 // CraftItemsUI: the spell shop page. It shows the points; its MagicSpellButtons sell the charges.
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

@@ -2,7 +2,7 @@
 // GetPointsUI: the free-points page. It shows the points and the offer ("Get 800 Free Points");
 // watching a rewarded video to the end pays the reward value and says so. Off phones no video is
 // shown: starting one counts as watched.
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

@@ -92,8 +92,7 @@ void MainPageUI::OnNameEdited(const std::string& text) {
 void MainPageUI::OnOnlineGamePressed() {
   AdvertisingSystem::ADShowNative();
   if (menuUI && menuUI->showItems) menuUI->showItems->Show();
-  Controller::isBattlesMode = false;
-  Controller::gameModeType = GameModeType::kOnline;
+  if (run) run->ChooseMode(RunModeKind::kOnline);
   // Rooms are joined through the matchmaker once online play exists; until then its page says so.
   ShowOnly(onlineItemsObj.get());
   SelectFirstIn(onlineItemsObj.get());
@@ -113,7 +112,7 @@ void MainPageUI::OnOfflineGamePressed() {
 }
 
 void MainPageUI::OnStartOfflineGamePressed() {
-  Controller::isBattlesMode = false;
+  if (run) run->ChooseMode(RunModeKind::kOffline);
   if (menuUI) menuUI->PlayOfflineGame();
 }
 
@@ -125,7 +124,7 @@ void MainPageUI::OnBattlePressed() {
 }
 
 void MainPageUI::OnStartBattlesGamePressed() {
-  Controller::isBattlesMode = true;
+  if (run) run->ChooseMode(RunModeKind::kBattles);
   if (menuUI) menuUI->PlayOfflineGame();
 }
 
@@ -147,7 +146,7 @@ void MainPageUI::OnContinuePressed() {
 
 void MainPageUI::OnRestartPressed() {
   Controller::UpdateRestartCount();
-  if (GameController* gc = GameController::SharedController()) gc->RestartPressed();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->RestartPressed();
   PlayButtonClickSound();
 }
 

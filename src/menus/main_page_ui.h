@@ -10,8 +10,8 @@
 // scene once.
 #include <string>
 
-#include "gameflow/base_ui_panel.h"
 #include "platform/events/event.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

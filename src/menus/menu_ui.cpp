@@ -1,10 +1,9 @@
 #include "menus/menu_ui.h"
 
 #include "camera_audio/sound_manager.h"
+#include "common/run_mode.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/popup.h"
-#include "gameflow/two_button_popup.h"
 #include "menus/craft_items_ui.h"
 #include "menus/get_points_ui.h"
 #include "menus/main_page_ui.h"
@@ -16,6 +15,8 @@
 #include "platform/services/application.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/toggle.h"
+#include "widgets/popup.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 
@@ -31,7 +32,7 @@ void MenuUI::Start() {
 }
 
 bool MenuUI::IsRunUnderway() const {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   return runStarted_ || (gc && gc->isGameStarted);
 }
 
@@ -66,17 +67,17 @@ void MenuUI::PlayOfflineGame() {
   }
   HideMenu();
   ShowHud();
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (gc) gc->PauseGame(false);
   if (settingsUI) settingsUI->SetValues();
   RefreshHud();
   PlayButtonClickSound();
   if (showItems) showItems->Show();
-  Controller::gameModeType = GameModeType::kOffline;
   runStarted_ = true;
-  if (gc) gc->InitializePlayer();
-  // The open world fills with enemies; a battle drops its own waves instead.
-  if (gc && !Controller::isBattlesMode) gc->CallEnemyGenerator();
+  if (!run) return;
+  // Played from the menu, a run is offline or a battle (a room starts from the matchmaker).
+  if (run->IsOnline()) run->ChooseMode(RunModeKind::kOffline);
+  if (run->mode) run->mode->BeginRun();
 }
 
 void MenuUI::OnGameMenuPressed() {
@@ -91,7 +92,7 @@ void MenuUI::OnGameMenuPressed() {
 void MenuUI::OnClosePressed() {
   HideMenu();
   ShowHud();
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (gc && gc->GameState() == Constants::kGameStatePaused) gc->PauseGame(false);
   if (settingsUI) settingsUI->SetValues();
   if (SoundManager* s = Sounds()) s->ApplyVolume();
@@ -111,7 +112,7 @@ void MenuUI::ShowMoreGamesPage() {
 
 void MenuUI::UpdateUI() {
   if (mainPageUI) mainPageUI->UpdateUI();
-  if (GameController* gc = GameController::SharedController(); gc && gc->resetBossesRectTransform) {
+  if (GameController* gc = run ? run->game.get() : nullptr; gc && gc->resetBossesRectTransform) {
     bool allDefeated = Controller::AreAllBossesDefeated() && Controller::AreAllSuperBossesDefeated() &&
                        Controller::AreAllEnemyClansDefeated();
     gc->resetBossesRectTransform->SetActive(allDefeated);
@@ -142,7 +143,7 @@ void MenuUI::OnRateUsPressed() {
 
 void MenuUI::Coin_CallBack() {
   Controller::UpdateCurrency(kCoinReward);
-  if (GameController* gc = GameController::SharedController()) {
+  if (GameController* gc = run ? run->game.get() : nullptr) {
     gc->UpdateData(kCoinReward, Constants::kEnemyNone, Constants::kExtraNone);
   }
   UpdateUI();

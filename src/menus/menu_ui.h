@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

@@ -29,7 +29,7 @@ void QualityButton::Pressed(Constants::Quality quality) {
 void QualityButton::ChangeQualitySettings(int quality) {
   Controller::SetQuality(quality);
   ShowQuality(Controller::GetQuality());
-  if (GameController* gc = GameController::SharedController()) gc->ApplyShadowQuality();
+  if (GameController* gc = run ? run->game.get() : nullptr) gc->ApplyShadowQuality();
 }
 
 void QualityButton::ShowQuality(Constants::Quality quality) {

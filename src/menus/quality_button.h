@@ -1,7 +1,7 @@
 #pragma once
 // QualityButton: the low / medium / high quality toggles of the settings page.
 #include "common/constants.h"
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

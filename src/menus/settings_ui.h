@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/events/event.h"
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

@@ -64,7 +64,7 @@ void ToggleTabGroup::ApplyPages() {
     page->SetActive(shown);
     if (!IsMapPage(*page)) continue;
     if (GameObject* map = FullMap()) map->SetActive(shown);
-    if (GameController* gc = GameController::SharedController()) gc->isShowingMap = shown;
+    if (GameController* gc = run ? run->game.get() : nullptr) gc->isShowingMap = shown;
   }
 }
 

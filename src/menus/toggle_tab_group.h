@@ -10,8 +10,8 @@
 // its own.
 #include <vector>
 
-#include "gameflow/base_ui_panel.h"
 #include "platform/events/event.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

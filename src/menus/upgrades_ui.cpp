@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "player/hx_player.h"
 #include "services/advertising_system.h"
 
 namespace wk {
@@ -47,6 +48,8 @@ void UpgradesUI::UpdateUI() {
   ShowBar(strengthSlider, strengthUpgradeText, Stat::kStrength);
   ShowBar(attackSlider, attackUpgradeText, Stat::kAttack);
   ShowBar(staminaSlider, staminaUpgradeText, Stat::kStamina);
+  // A bought attack reaches the live creature's bite (without the start's cap).
+  if (HxPlayer* player = run ? run->player.get() : nullptr) player->UpdateDamageValue();
 }
 
 void UpgradesUI::Pressed(Stat stat) {

@@ -3,7 +3,7 @@
 // bar shows the stat's step / 10 and its buy button the current price ("100 AP"). A purchase
 // costs the price, raises the stat and doubles its price; a full bar hides its buy button and the
 // stat refuses further upgrades.
-#include "gameflow/base_ui_panel.h"
+#include "widgets/base_ui_panel.h"
 
 namespace wk {
 

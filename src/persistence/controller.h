@@ -180,8 +180,6 @@ class Controller {
   static void SetDeathPosition(Vector3 position);
 
   // ---- Run-time state of this process (not stored)
-  static inline GameModeType gameModeType = GameModeType::kOffline;
-  static inline bool isBattlesMode = false;
   static inline int32_t adventureNumber = 0;
   static inline int32_t cutSceneStoryNumber = 14;
   static inline std::string mainCharacter;

@@ -28,10 +28,7 @@ const OperationTable& HxPlayer::Operations() const {
   return table;
 }
 
-UIController* HxPlayer::Hud() {
-  GameController* gc = GameController::SharedController();
-  return gc && gc->uiController ? gc->uiController.get() : nullptr;
-}
+UIController* HxPlayer::Hud() const { return run ? run->hud.get() : nullptr; }
 
 PlayerModel* HxPlayer::playerModel() const { return model ? model->GetComponent<PlayerModel>() : nullptr; }
 
@@ -80,7 +77,7 @@ void HxPlayer::OnDestroy() {
 }
 
 void HxPlayer::PlaceAtStartingPosition() {
-  if (Controller::gameModeType != GameModeType::kOffline) return;
+  if (run && run->IsOnline()) return;
   std::vector<GameObject*> points;
   for (const Ref<GameObject>& p : spawnPoints) {
     if (p) points.push_back(p.get());

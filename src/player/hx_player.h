@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/constants.h"
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -40,7 +41,7 @@ class SoundManager;
 class UIController;
 class Water;
 
-class HxPlayer : public Behaviour {
+class HxPlayer : public RunBehaviour {
  public:
   static constexpr int kStartDamageCap = 200;        // bite damage at start never exceeds this
   static constexpr float kScalePerLevel = 0.0125f;
@@ -296,7 +297,7 @@ class HxPlayer : public Behaviour {
 
   // hx_player.cpp
   void PlaceAtStartingPosition();
-  static UIController* Hud();
+  UIController* Hud() const;
   // hx_player_movement.cpp
   void SteerEveryFrame(float dt);
   void Look(float dt);

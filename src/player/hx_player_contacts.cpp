@@ -11,12 +11,6 @@
 #include "world/water.h"
 
 namespace wk {
-namespace {
-
-bool IsOffline() { return Controller::gameModeType == GameModeType::kOffline; }
-
-}  // namespace
-
 void HxPlayer::OnCollisionEnter(const Collision& c) {
   GameObject* other = c.gameObject;
   if (!other) return;
@@ -54,10 +48,10 @@ void HxPlayer::OnGroundContact(const Collision& c) {
   isOnWater = true;
   SetGroundedPos(false);
   water = Ref<Water>(c.gameObject->GetComponent<Water>());
-  if (IsOffline() || isControllable) {
+  if (!InOnlineRun() || isControllable) {
     if (UIController* hud = Hud()) hud->ShowDrinkButton(true);
   }
-  if (IsOffline() && !Controller::isBattlesMode) onEnemyPlacementOnWater.Raise(true);
+  if (run && run->FillsOpenWorld()) onEnemyPlacementOnWater.Raise(true);
 }
 
 void HxPlayer::OnCollisionExit(const Collision& c) {
@@ -77,13 +71,13 @@ void HxPlayer::OnCollisionExit(const Collision& c) {
 }
 
 void HxPlayer::OnWaterExit() {
-  if (IsOffline() || isControllable) {
+  if (!InOnlineRun() || isControllable) {
     if (UIController* hud = Hud()) hud->ShowDrinkButton(false);
   }
   isOnWater = false;
   water.Reset();
   SetGroundedPos(false);
-  if (IsOffline() && !Controller::isBattlesMode) onEnemyPlacementOnWater.Raise(false);
+  if (run && run->FillsOpenWorld()) onEnemyPlacementOnWater.Raise(false);
 }
 
 void HxPlayer::OnTriggerEnter(Collider& other) {

@@ -25,8 +25,6 @@ namespace {
 constexpr float kDropRayLift = 5.0f;
 constexpr float kDropClearance = 0.1f;
 
-bool Online() { return Controller::gameModeType == GameModeType::kOnline; }
-
 void ShowButtons(UIController* hud, bool eat, bool pickUp) {
   if (!hud) return;
   hud->ShowEatButton(eat);
@@ -44,7 +42,7 @@ void SwitchRagdoll(Enemy& e, bool on) {
 
 }  // namespace
 
-bool HxPlayer::IsOwnCreature() const { return !Online() || isControllable; }
+bool HxPlayer::IsOwnCreature() const { return !InOnlineRun() || isControllable; }
 
 void HxPlayer::PlayFoodClip(const Clip& clip) {
   if (!foodSource_ || !clip) return;
@@ -83,7 +81,7 @@ void HxPlayer::OnEdibleTrigger(Collider& other, bool entering) {
     eatingObjectToken_ = food->onFoodEaten.Add([self] {
       if (self) self->OnFoodEaten();
     });
-    if (Online()) food->RequestOwnership();
+    if (InOnlineRun()) food->RequestOwnership();
   }
   UIController* hud = Hud();
   ShowButtons(hud, true, true);
@@ -92,7 +90,7 @@ void HxPlayer::OnEdibleTrigger(Collider& other, bool entering) {
 
 bool HxPlayer::PrepareEatEnemy(Enemy* e) {
   if (!e || eatingEnemy || eatingObject) return false;
-  if (Online()) {
+  if (InOnlineRun()) {
     auto* eat = e->GetComponent<EnemyEatTransform>();
     if (!isControllable || (eat && !eat->CanBeEaten())) return true;
   }
@@ -103,7 +101,7 @@ bool HxPlayer::PrepareEatEnemy(Enemy* e) {
   });
   UIController* hud = Hud();
   if (hud) hud->ShowEatButton(true);
-  if (!Online() && hud) {
+  if (!InOnlineRun() && hud) {
     hud->ShowPickUpButton(true);
     hud->ShowDropDownButton(false);
   }
@@ -165,7 +163,7 @@ void HxPlayer::OnFoodEaten() {
 }
 
 void HxPlayer::SetEatingEnemyBeEaten(bool canBeEaten) {
-  if (!Online() || !eatingEnemy) return;
+  if (!InOnlineRun() || !eatingEnemy) return;
   if (auto* eat = eatingEnemy->GetComponent<EnemyEatTransform>()) eat->SetCanBeEaten(canBeEaten);
 }
 
@@ -203,8 +201,7 @@ void HxPlayer::EatComplete(bool isComplete, Enemy* /*e*/, Mushroom* m) {
     }
     if (ate) {
       if (hud) hud->RefillHunger();
-      GameController* gc = GameController::SharedController();
-      if (gc && gc->soundManager) gc->soundManager->PlayFoodEatenSound();
+      if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayFoodEatenSound();
     }
   }
   if (!m || eatingMushroom.get() == m) eatingMushroom.Reset();
@@ -296,9 +293,8 @@ Constants::HelpState HxPlayer::CallFamilyMembers() {
 }
 
 void HxPlayer::CheckForNearbyEnemies() {
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->enemyGenerator) {
-    for (Enemy* e : gc->enemyGenerator->GetProvokedEnemies()) {
+  if (EnemyGenerator* population = run ? run->enemies.get() : nullptr) {
+    for (Enemy* e : population->GetProvokedEnemies()) {
       if (Vector3::Distance(transform().position(), e->transform().position()) < sphereRadius) return;
     }
   }

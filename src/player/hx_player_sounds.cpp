@@ -62,9 +62,8 @@ void HxPlayer::CreateSources() {
 }
 
 void HxPlayer::ListenToVolumeChanges() {
-  GameController* gc = GameController::SharedController();
-  if (!gc || !gc->soundManager || volumeSource_) return;
-  volumeSource_ = gc->soundManager;
+  if (!run || !run->sounds || volumeSource_) return;
+  volumeSource_ = run->sounds;
   volumeToken_ = volumeSource_->AdjustVolume.Add([this](float volume) { HandleAdjustVolume(volume); });
 }
 

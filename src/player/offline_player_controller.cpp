@@ -60,7 +60,7 @@ void OfflinePlayerController::Start() {
       });
     }
   }
-  if (GameController* gc = GameController::SharedController()) {
+  if (GameController* gc = run ? run->game.get() : nullptr) {
     Listen(gc, gc->onMove, [a](Vector2 v) { a->Move(v); });
   }
 }

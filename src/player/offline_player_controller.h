@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/scene/behaviour.h"
 
@@ -15,7 +16,7 @@ class Collider;
 class HxPlayer;
 class PlayerActions;
 
-class OfflinePlayerController : public Behaviour {
+class OfflinePlayerController : public RunBehaviour {
  public:
   static constexpr float kFeetBurnInterval = 2.0f;
   static constexpr float kFeetBurnShare = 0.25f;    // of the bite damage, per burn

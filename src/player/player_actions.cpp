@@ -110,7 +110,7 @@ void PlayerActions::StartDrink(bool playEatSound) {
   if (p->state == Constants::kPlayerIdle) {
     Trigger(p->animator(), "Eat");
     if (!(p->isCub && p->changeSwimPosForCub)) p->SetGroundedPos(true);
-    const bool ownCreature = Controller::gameModeType == GameModeType::kOffline || p->isControllable;
+    const bool ownCreature = !(run && run->IsOnline()) || p->isControllable;
     if (playEatSound && ownCreature) p->PlayEatingLoop();
   }
   if (p->water) p->water->StartDrinking();

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/behaviour.h"
@@ -18,7 +19,7 @@ class EffectsHandler;
 class HxPlayer;
 struct Template;
 
-class PlayerActions : public Behaviour {
+class PlayerActions : public RunBehaviour {
  public:
   static constexpr float kJumpImpulse = 200.0f;
   static constexpr float kFireBreathRadiusFactor = 3.0f;  // × attackRadius

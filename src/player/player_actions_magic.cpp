@@ -164,7 +164,7 @@ void PlayerActions::ReleaseShots(const Template& shot, GameObject* launchEffect,
   if (shot.build) {
     const Vector3 from = FaceOf(p).position();
     for (float yaw : angles) {
-      GameObject* go = engine().Instantiate(shot, from, Quaternion::identity());
+      GameObject* go = InstantiateInRun(run, shot, from, Quaternion::identity());
       auto* s = go->GetComponent<ShootParticleEffect>();
       if (!s) {
         Destroy(go);
@@ -197,15 +197,14 @@ void PlayerActions::MagicInvincible(int seconds) {
     if (!wasInvincible) p->normalMat = r->sharedMaterial();
     r->SetMaterial(p->invincibilityMat);
   }
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->soundManager) gc->soundManager->PlayInvincibilitySound();
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayInvincibilitySound();
 }
 
 void PlayerActions::MagicHealth() {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   gc->RefillEnergy();
-  if (gc->soundManager) gc->soundManager->PlayHealthRefillSound();
+  if (SoundManager* s = run->sounds.get()) s->PlayHealthRefillSound();
 }
 
 }  // namespace wk

@@ -15,7 +15,7 @@ namespace wk {
 void ShootParticleEffect::Init(Transform& caster, std::function<void(Collider*)> onHit) {
   Transform& t = transform();
   t.SetLocalScale(Vector3::one());
-  if (GameController* gc = GameController::SharedController()) {
+  if (GameController* gc = run ? run->game.get() : nullptr) {
     t.SetLocalPosition(t.localPosition() + Vector3::up() * gc->NewEffectYAddValue);
   }
   moveDir = caster.forward();

@@ -10,6 +10,7 @@
 // visual, turned to the caster's facing by whoever launches it.
 #include <functional>
 
+#include "common/run_services.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/behaviour.h"
@@ -20,7 +21,7 @@ namespace wk {
 
 class Collider;
 
-class ShootParticleEffect : public Behaviour {
+class ShootParticleEffect : public RunBehaviour {
  public:
   static constexpr float kSpeed = 25.0f;             // units per second
   static constexpr float kLifetime = 2.0f;           // seconds after Init

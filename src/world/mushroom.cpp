@@ -28,19 +28,16 @@ void Mushroom::OnTriggerExit(Collider& other) {
   HxPlayer* p = CreatureOf(other);
   if (!p || eaten_) return;
   p->EatComplete(false, nullptr, this);
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->uiController) gc->uiController->ShowEatButton(false);
+  if (UIController* hud = run ? run->hud.get() : nullptr) hud->ShowEatButton(false);
 }
 
 void Mushroom::Eat() {
   if (eaten_) return;
   eaten_ = true;
   Controller::UpdateCurrency(kPoints);
-  GameController* gc = GameController::SharedController();
-  if (gc) {
+  if (GameController* gc = run ? run->game.get() : nullptr)
     gc->UpdateData(kPoints, Constants::kEnemyNone, Constants::kExtraNone);
-    if (gc->soundManager) gc->soundManager->PlayMushroomSound();
-  }
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayMushroomSound();
   if (auto* marker = GetComponent<MiniMapMarker>()) Destroy(marker);
   Destroy(&gameObject());
 }

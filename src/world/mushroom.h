@@ -1,11 +1,12 @@
 #pragma once
 // Mushroom: a special mushroom worth points. While the creature stays in its trigger it is
 // offered to it; leaving abandons the offer. Eating pays 1000 points and removes it.
+#include "common/run_services.h"
 #include "platform/scene/behaviour.h"
 
 namespace wk {
 
-class Mushroom : public Behaviour {
+class Mushroom : public RunBehaviour {
  public:
   static constexpr int kPoints = 1000;
 

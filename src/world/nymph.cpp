@@ -17,16 +17,16 @@ void Nymph::OnCollisionEnter(const Collision& c) {
 void Nymph::PickUp() {
   if (state != NymphState::kIdle) return;
   state = NymphState::kBlowPetals;
-  GameController* gc = GameController::SharedController();
+  GameController* gc = run ? run->game.get() : nullptr;
   std::string text;
   if (pickUpType == PickUpType::kPoints) {
     text = std::to_string(freePoints) + " 要点";
     Controller::UpdateCurrency(freePoints);
     if (gc) gc->UpdateData(freePoints, Constants::kEnemyNone, Constants::kExtraNone);
   }
-  if (gc && gc->soundManager) {
-    gc->soundManager->PlayPotionSound();
-    gc->soundManager->PlayNymphSound();
+  if (gc && run->sounds) {
+    run->sounds->PlayPotionSound();
+    run->sounds->PlayNymphSound();
   }
   if (gc && !text.empty()) gc->ShowAchNotification(text + " 收集!", kNotificationCount);
   // Without a close-up camera she leaves at once.

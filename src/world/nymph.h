@@ -2,11 +2,12 @@
 // Nymph: a guide who hands over a gift when the creature touches her — here the free points of
 // a surprise box: "<points> 要点 收集!", the points paid, her sounds, and she is gone.
 #include "common/item_types.h"
+#include "common/run_services.h"
 #include "platform/scene/behaviour.h"
 
 namespace wk {
 
-class Nymph : public Behaviour {
+class Nymph : public RunBehaviour {
  public:
   static constexpr int kNotificationCount = 20;
 

@@ -6,7 +6,6 @@
 #include "enemies/enemy.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/ui_controller.h"
-#include "menus/magic_spell_button.h"
 #include "platform/math/random.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -46,8 +45,7 @@ void SurpriseObject::Collect() {
   isCollected = true;
   if (auto* marker = GetComponent<MiniMapMarker>()) Destroy(marker);
   if (auto* fx = gameObject().GetComponentInChildren<ParticleEffect>(true)) Destroy(fx);
-  GameController* gc = GameController::SharedController();
-  if (gc && gc->soundManager) gc->soundManager->PlayTouchQuestionMarkSound();
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayTouchQuestionMarkSound();
   if (auto* box = GetComponent<BoxCollider>()) box->set_enabled(false);
   Open();
 }
@@ -55,14 +53,14 @@ void SurpriseObject::Collect() {
 GameObject* SurpriseObject::CreateAtBox(const std::string& path) {
   const Template* t = engine().resources().FindTemplate(path);
   if (!t) return nullptr;
-  GameObject* go = engine().Instantiate(*t, transform().position(), t->rotation, transform().parent());
+  GameObject* go = InstantiateInRun(run, *t, transform().position(), t->rotation, transform().parent());
   if (go) go->transform().SetPosition(transform().position());
   return go;
 }
 
 void SurpriseObject::Open() {
-  GameController* gc = GameController::SharedController();
-  UIController* hud = gc ? gc->uiController.get() : nullptr;
+  GameController* gc = run ? run->game.get() : nullptr;
+  UIController* hud = run ? run->hud.get() : nullptr;
   std::string text;
   switch (data->type) {
     case SurpriseItemType::kFillHunger:
@@ -96,19 +94,19 @@ void SurpriseObject::Open() {
       text = "巨大的攻击！";
       break;
     case SurpriseItemType::kMagicFireball:
-      MagicSpellButton::PurchaseMagicSpell(MagicType::kFireball, 1);
+      if (hud) hud->PurchaseFireball();
       text = "你有免费的火球！";
       break;
     case SurpriseItemType::kMagicIceball:
-      MagicSpellButton::PurchaseMagicSpell(MagicType::kIceBall, 1);
+      if (hud) hud->PurchaseIceBall();
       text = "你有免费的冰球！";
       break;
     case SurpriseItemType::kMagicInvincibility:
-      MagicSpellButton::PurchaseMagicSpell(MagicType::kInvincibility, 1);
+      if (hud) hud->PurchaseInvincibility();
       text = "你有免费的无敌！";
       break;
     case SurpriseItemType::kMagicThunderbolt:
-      MagicSpellButton::PurchaseMagicSpell(MagicType::kLightening, 1);
+      if (hud) hud->PurchaseLightening();
       text = "你有免费的霹雳！";
       break;
   }

@@ -4,12 +4,13 @@
 // nymph with free points, a giant enemy, or a free spell charge.
 #include <optional>
 
+#include "common/run_services.h"
 #include "platform/scene/behaviour.h"
 #include "world/surprise_data.h"
 
 namespace wk {
 
-class SurpriseObject : public Behaviour {
+class SurpriseObject : public RunBehaviour {
  public:
   static constexpr int kNotificationCount = 20;
 

@@ -10,7 +10,7 @@
 namespace wk {
 
 void SurpriseObjectController::Init() {
-  if (Controller::gameModeType != GameModeType::kOffline || surprisesData.empty()) return;
+  if (surprisesData.empty()) return;
   const std::vector<Transform*>& boxes = transform().children();
   const int n = static_cast<int>(boxes.size());
   std::vector<int> chosen;

@@ -22,6 +22,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   const Options tall = ParseCommandLine({"--size", "720x1280"});
   EXPECT_EQ(tall.width, 720);
   EXPECT_EQ(tall.height, 1280);
+  const Options play = ParseCommandLine({"--play", "--seconds", "30"});
+  EXPECT_TRUE(play.play);
+  EXPECT_TRUE(play.headless) << "--play runs headless";
+  EXPECT_FALSE(play.autopilot);
 }
 
 TEST(CommandLineTest, DefaultsToTheFirstVariant) { EXPECT_EQ(ParseCommandLine({}).variant, "Amberfall"); }
@@ -47,6 +51,8 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--size", "10x10"}, "integer from 64"},
       {{"--report", "json", "--report-every", "60"}, "--headless"},
       {{"--headless", "--report", "json", "--report-every", "0"}, "positive number"},
+      {{"--play", "--autopilot"}, "--autopilot or --play"},
+      {{"--play", "--screenshot", "a.png"}, "headless"},
   };
   for (const Case& c : cases) {
     try {

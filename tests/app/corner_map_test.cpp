@@ -65,14 +65,14 @@ TEST_F(CornerMapTest, ThePictureUnderTheMapShowsTheLakesInBlue) {
     EXPECT_GT(c.b, c.g) << "lake at " << lake.x << ", " << lake.z;
     EXPECT_GT(c.b, c.r) << "lake at " << lake.x << ", " << lake.z;
   }
-  const Vector3 land = GameController::SharedController()->player->transform().position();
+  const Vector3 land = session->engine().FindObjectOfType<GameController>()->run->player->transform().position();
   const Color c = pixelAt(land.x, land.z);
   EXPECT_GT(c.g, c.b) << "where the creature stands is land";
 }
 
 TEST_F(CornerMapTest, EveryEnemyOnScreenIsOnTheMapHoweverFar) {
   session->RunHeadless(10.0);  // the first placement has come
-  HxPlayer& player = *GameController::SharedController()->player;
+  HxPlayer& player = *session->engine().FindObjectOfType<GameController>()->run->player;
   int seen = 0;
   for (Enemy* e : session->engine().FindObjectsOfType<Enemy>()) {
     if (e->IsFree() || e->IsDead()) continue;

@@ -209,7 +209,7 @@ TEST_F(DesktopControlsTest, HeldKeysHoldTheirButtonsAndAHiddenButtonIgnoresThem)
 }
 
 TEST_F(DesktopControlsTest, NumberKeysCastTheSpellsOfTheRow) {
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kFireball, 1);  // first in the row
+  run->spellCharges->Add(MagicType::kFireball, 1);  // first in the row
   hud->UpdateUI();
   auto fireballs = Count(player->onMagicFireball);
   auto iceBalls = Count(player->onMagicFrostBall);
@@ -217,7 +217,7 @@ TEST_F(DesktopControlsTest, NumberKeysCastTheSpellsOfTheRow) {
   Tap(Key::k1);
   EXPECT_EQ(*fireballs, 1);
   EXPECT_EQ(*iceBalls, 0);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 0);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), 0);
 }
 
 TEST_F(DesktopControlsTest, RPicksUpTheFoodUnderfootThenDropsIt) {

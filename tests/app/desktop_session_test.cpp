@@ -37,8 +37,8 @@ class DesktopSessionTest : public ::testing::Test {
       ui.KeyDown(Key::kEnter);
       session.RunHeadless(0.1);
     }
-    GameController* gc = GameController::SharedController();
-    return gc && gc->player ? gc : nullptr;
+    GameController* gc = session.engine().FindObjectOfType<GameController>();
+    return gc && gc->run && gc->run->player ? gc : nullptr;
   }
   // The run's start and the camera's opening turn, after which the creature takes the stick.
   static void WaitForTheOpeningMove(GameSession& session, HxPlayer& player) {
@@ -58,16 +58,16 @@ TEST_F(DesktopSessionTest, TheKeyboardAloneStartsARunSteersAndQuits) {
   GameSession session(HeadlessOptions());
   GameController* gc = StartFromTheKeyboard(session);
   ASSERT_NE(gc, nullptr) << "the run started from the keyboard";
-  WaitForTheOpeningMove(session, *gc->player);
-  ASSERT_TRUE(gc->player->IsCameraRotationComplete());
+  WaitForTheOpeningMove(session, *gc->run->player);
+  ASSERT_TRUE(gc->run->player->IsCameraRotationComplete());
   ASSERT_EQ(gc->GameState(), Constants::kGameStateStarted);
   EXPECT_TRUE(session.controls()->TakesKey(Key::kUp)) << "the arrows steer now";
 
-  const Vector3 from = gc->player->transform().position();
+  const Vector3 from = gc->run->player->transform().position();
   session.engine().input().Press(Key::kW);
   session.RunHeadless(2.0);
   EXPECT_TRUE(gc->joystick->isDragging());
-  EXPECT_GT(Vector3::Distance(gc->player->transform().position(), from), 2.0f) << "the creature walked";
+  EXPECT_GT(Vector3::Distance(gc->run->player->transform().position(), from), 2.0f) << "the creature walked";
   session.engine().input().Release(Key::kW);
   session.RunHeadless(0.1);
   EXPECT_FALSE(gc->joystick->isDragging());
@@ -81,7 +81,7 @@ TEST_F(DesktopSessionTest, AKeyHeldThroughTheOpeningMoveSteersAtItsEndAndTheWhee
   GameSession session(HeadlessOptions());
   GameController* gc = StartFromTheKeyboard(session);
   ASSERT_NE(gc, nullptr);
-  HxPlayer& player = *gc->player;
+  HxPlayer& player = *gc->run->player;
   ASSERT_FALSE(player.IsCameraRotationComplete()) << "the opening move is still running";
   session.engine().input().Press(Key::kW);
   WaitForTheOpeningMove(session, player);

@@ -183,9 +183,9 @@ TEST_F(UiTextFitTest, TheHudInPlayItsPopupsAndTheGameOverPage) {
   Press("OfflineButton");
   Press("StartOfflineButton");
   Run(2.0);
-  GameController* gc = GameController::SharedController();
+  GameController* gc = engine().FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
-  GameUI& hud = *gc->uiController->gameUI;
+  GameUI& hud = *gc->run->hud->gameUI;
   // Every button at once (drop shares pick-up's place: one shows at a time).
   for (Ref<Button>* b : {&hud.eatButton, &hud.drinkButton, &hud.pickUpButton, &hud.callButton, &hud.flyButton}) {
     (*b)->gameObject().SetActive(true);
@@ -203,10 +203,10 @@ TEST_F(UiTextFitTest, TheHudInPlayItsPopupsAndTheGameOverPage) {
   ASSERT_TRUE(session->controls()->help().shown());
   ExpectTextsFit("the key help over the HUD");
   f1();
-  gc->uiController->ShowTwoButtonPopup("你想看一段广告，让接下来十分钟里得到的冒险点加倍吗？看完广告后立即生效。", nullptr,
+  gc->run->hud->ShowTwoButtonPopup("你想看一段广告，让接下来十分钟里得到的冒险点加倍吗？看完广告后立即生效。", nullptr,
                                        nullptr);
   ExpectTextsFit("a question over the HUD");
-  gc->uiController->ShowGameOverItems();
+  gc->run->hud->ShowGameOverItems();
   Run(0.1);
   ExpectTextsFit("the game-over page");
 }

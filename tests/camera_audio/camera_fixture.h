@@ -28,6 +28,7 @@ class CameraFixture : public PlayerFixture {
       Build();
       cameraObject = rig == Rig::kContent ? &content::BuildFollowCamera(ReskinGameType::Amberfall) : &BareCamera();
       camera = cameraObject->GetComponent<HxCamera>();
+      JoinRun(*cameraObject);
     });
     engine.scenes().LoadScene("CameraScene");
     engine.Frame(0.0);

@@ -30,6 +30,7 @@ class CameraViewTest : public test::CameraFixture {
       cameraObject = &content::BuildFollowCamera(variant);
       cameraObject->AddComponent<Camera>();
       camera = cameraObject->GetComponent<HxCamera>();
+      JoinRun(*cameraObject);
     });
     engine.scenes().LoadScene("ViewScene");
     engine.Frame(0.0);

@@ -35,14 +35,14 @@ class AuthoredWorldTest : public ProgressionTest {
 };
 
 TEST_F(AuthoredWorldTest, PlacedEnemiesStandOnTheWorldAndAreCounted) {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = engine.FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
-  ASSERT_NE(gc->enemyGenerator.get(), nullptr);
+  ASSERT_NE(gc->run->enemies.get(), nullptr);
   MenuUI* menu = engine.FindObjectOfType<MenuUI>();
   ASSERT_NE(menu, nullptr);
   menu->PlayOfflineGame();
   gc->CallEnemyGenerator();
-  EnemyGenerator* gen = gc->enemyGenerator.get();
+  EnemyGenerator* gen = gc->run->enemies.get();
   ASSERT_EQ(static_cast<int>(gen->enemyList.size()), gen->maxEnemies);
   Run(8.0);
   int placed = 0, living = 0, counted = 0;

@@ -51,8 +51,8 @@ class SenseTest : public EnemyActionsTest, public ::testing::WithParamInterface<
 
 TEST_P(SenseTest, WhoIsProvokedByProximity) {
   HxPlayer* p = SpawnPlayer({0, 1, 0});
-  Enemy* e =
-      engine.Instantiate(content::EnemyTemplatePath(kWolf), {0, 3, 10}, Quaternion::identity())->GetComponent<Enemy>();
+  Enemy* e = InstantiateInRun(run, content::EnemyTemplatePath(kWolf), {0, 3, 10}, Quaternion::identity())
+                 ->GetComponent<Enemy>();
   GetParam().tune(*e, *p);
   if (!e->isColliderTriggerEnemy) {
     // As the population places it; a hand-placed one sets itself up at its start.

@@ -45,13 +45,14 @@ EnemyFixture::EnemyFixture() {
   volume->transform().SetPosition({0, -500, 0});  // out of the way until it follows someone
   sensing = volume->AddComponent<PlayerSensingVolume>();
   generator->sensingVolume = Ref<PlayerSensingVolume>(sensing);
-  gc->enemyGenerator = Ref<EnemyGenerator>(generator);
+  run->enemies = Ref<EnemyGenerator>(generator);
+  JoinRun(*root);
   Frames(1);
 }
 
 Enemy* EnemyFixture::Pooled(int kind) {
-  GameObject* go = engine.Instantiate(content::EnemyTemplatePath(kind), Vector3::zero(), Quaternion::identity(),
-                                      &generator->enemyPool->transform());
+  GameObject* go = InstantiateInRun(run, content::EnemyTemplatePath(kind), Vector3::zero(), Quaternion::identity(),
+                                    &generator->enemyPool->transform());
   Enemy* e = go->GetComponent<Enemy>();
   e->Reset();
   e->EnableComponents(false, false);

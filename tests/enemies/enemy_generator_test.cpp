@@ -199,8 +199,8 @@ TEST_F(EnemyGeneratorTest, AHandPlacedEnemyJoinsTheListOnceAndIsNeverDrawn) {
   Creature({0, 1, -60});
   generator->enemiesData = {{content::EnemyTemplatePath(kWolf), 1}};
   generator->Init();
-  Enemy* hand =
-      engine.Instantiate(content::EnemyTemplatePath(kWolf), {10, 3, 0}, Quaternion::identity())->GetComponent<Enemy>();
+  Enemy* hand = InstantiateInRun(run, content::EnemyTemplatePath(kWolf), {10, 3, 0}, Quaternion::identity())
+                    ->GetComponent<Enemy>();
   hand->isColliderTriggerEnemy = true;
   Frames(2);
   ASSERT_EQ(generator->enemyList.size(), 2u);

@@ -1,4 +1,6 @@
-// How runs end: the game-over screen offline, battles endings, online wins.
+// How runs end: the game-over screen offline, battles endings, online wins, each by its mode.
+#include "modes/battles_run_mode.h"
+#include "modes/online_run_mode.h"
 #include "persistence/controller.h"
 #include "support/gameplay_fixture.h"
 
@@ -19,6 +21,8 @@ class GameControllerEndingsTest : public test::GamePlayFixture {
     }
     for (int c = 1; c <= 4; ++c) Controller::KillEnemyClan(c);
   }
+  BattlesRunMode& Battles() { return *dynamic_cast<BattlesRunMode*>(run->Offered(RunModeKind::kBattles)); }
+  OnlineRunMode& Online() { return *dynamic_cast<OnlineRunMode*>(run->Offered(RunModeKind::kOnline)); }
 };
 
 TEST_F(GameControllerEndingsTest, DyingOfflineOpensTheGameOverScreenThreeSecondsLater) {
@@ -49,7 +53,7 @@ TEST_F(GameControllerEndingsTest, ASecondEmptyBarAndASecondGameOverAreIgnored) {
 }
 
 TEST_F(GameControllerEndingsTest, InBattlesDefeatShowsItsTextAndReturnsToTheMenuThreeSecondsLater) {
-  Controller::isBattlesMode = true;
+  ChooseMode(RunModeKind::kBattles);
   ui->InitializeHealth(700);
   EXPECT_TRUE(ui->ReduceHealth(800));  // the empty health bar ends the run
   Frames(2);
@@ -62,11 +66,12 @@ TEST_F(GameControllerEndingsTest, InBattlesDefeatShowsItsTextAndReturnsToTheMenu
 }
 
 TEST_F(GameControllerEndingsTest, InBattlesRunningOutOfTimeWithHealthLeftSaysSo) {
-  Controller::isBattlesMode = true;
+  ChooseMode(RunModeKind::kBattles);
   ui->InitializeHealth(700);
-  gc->SliderEmpty();
+  run->mode->OnTimeOut();
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "对不起，你没时间了");
+  EXPECT_TRUE(gc->isSliderEmptyCalled) << "the clock ends the run as an empty bar does";
 }
 
 TEST_F(GameControllerEndingsTest, TheWonGameCheckReachesTheControllerThroughItsHooks) {
@@ -79,8 +84,10 @@ TEST_F(GameControllerEndingsTest, TheWonGameCheckReachesTheControllerThroughItsH
 }
 
 TEST_F(GameControllerEndingsTest, BattleWonShowsThePointsWithASeparatorAndGoesBackToTheMenu) {
-  gc->ShowBattlesGameWon();
+  ChooseMode(RunModeKind::kBattles);
+  Battles().Won();
   EXPECT_EQ(gc->GameState(), Constants::kGameStateEnded);
+  EXPECT_TRUE(run->mode->IsOver());
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "你赢了!!\n4,000 冒险点");
   Seconds(3.1);
@@ -88,9 +95,10 @@ TEST_F(GameControllerEndingsTest, BattleWonShowsThePointsWithASeparatorAndGoesBa
 }
 
 TEST_F(GameControllerEndingsTest, OnlineWinIsAnnouncedOnceAndReturnsAfterSixSeconds) {
-  Controller::gameModeType = GameModeType::kOnline;
-  gc->ShowOnlineGameWon();
-  gc->ShowOnlineGameWon();
+  ChooseMode(RunModeKind::kOnline);
+  Online().Won();
+  Online().Won();
+  EXPECT_TRUE(run->mode->IsOver());
   Seconds(5.9);
   EXPECT_EQ(engine.scenes().loadCount(), 1);
   Seconds(0.2);
@@ -98,7 +106,7 @@ TEST_F(GameControllerEndingsTest, OnlineWinIsAnnouncedOnceAndReturnsAfterSixSeco
 }
 
 TEST_F(GameControllerEndingsTest, OnlineDeathOffersNoGameOverScreen) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   gc->SliderEmpty();
   Seconds(4);
   EXPECT_FALSE(gameOverPage->activeInHierarchy());
@@ -108,7 +116,8 @@ TEST_F(GameControllerEndingsTest, OnlineDeathOffersNoGameOverScreen) {
 TEST_F(GameControllerEndingsTest, OnlineStartShowsTheHudAndHidesTheMenu) {
   menu->SetActive(true);
   gc->PauseGame(true);
-  gc->StartOnlineGame(true);
+  ChooseMode(RunModeKind::kOnline);
+  run->mode->BeginRun();
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "第一个 8 杀戮赢得比赛") << "the room's kill limit";
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);

@@ -16,11 +16,11 @@ class GameControllerFlowTest : public test::GamePlayFixture {
   }
 };
 
-TEST_F(GameControllerFlowTest, BecomesTheSharedInstanceAndUnsetsItWhenDestroyed) {
-  EXPECT_EQ(GameController::SharedController(), gc);
+TEST_F(GameControllerFlowTest, HooksIntoTheProgressionFacadeWhileItExists) {
+  EXPECT_TRUE(Controller::gameFlowHooks.has_value());
   engine.Destroy(&gc->gameObject());
   Frames(1);
-  EXPECT_EQ(GameController::SharedController(), nullptr);
+  EXPECT_FALSE(Controller::gameFlowHooks.has_value());
 }
 
 TEST_F(GameControllerFlowTest, PausesBehindTheMenuHalfASecondAfterStart) {
@@ -81,11 +81,11 @@ TEST_F(GameControllerFlowTest, MenuPausesAndTheMapPausesOnlyOffline) {
   EXPECT_FALSE(hud->gameObject().activeSelf());
 
   gc->PauseGame(false);
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   gc->MapPressed();
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted) << "online the world keeps running";
   EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
-  Controller::gameModeType = GameModeType::kOffline;
+  ChooseMode(RunModeKind::kOffline);
   gc->MapPressed();
   EXPECT_EQ(gc->GameState(), Constants::kGameStatePaused);
 }

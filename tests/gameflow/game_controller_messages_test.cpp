@@ -144,11 +144,11 @@ class GameControllerSoundsTest : public test::GamePlayFixture {
     engine.Build([&] {
       sounds = engine.CreateGameObject("Sounds")->AddComponent<SoundManager>();
       for (SoundManager::Clip* clip : {&sounds->levelUpClip, &sounds->lowEnergyClip, &sounds->bossClip,
-                                       &sounds->gameOverClip, &sounds->gameWonClip}) {
+                                       &sounds->gameOverClip, &sounds->gameWonClip, &sounds->allBossesDefeatClip}) {
         *clip = SynthesizeClip("clip", ClipSynthesis{});
       }
     });
-    gc->soundManager = Ref<SoundManager>(sounds);
+    run->sounds = Ref<SoundManager>(sounds);
     menu->SetActive(false);
     gc->PauseGame(false);
     Frames(1);
@@ -175,6 +175,17 @@ TEST_F(GameControllerSoundsTest, LevelUpLowBarsBossesAndTheEndsPlayTheirSounds) 
   EXPECT_TRUE(Playing(sounds->gameWonClip));
   gc->ShowGameOverItems();
   EXPECT_TRUE(Playing(sounds->gameOverClip));
+}
+
+TEST_F(GameControllerSoundsTest, DefeatingTheLastBossOfATierPlaysTheAllBossesFanfare) {
+  for (int b = 1; b < Constants::kEnemyBossTypeCount - 1; ++b)
+    Controller::KillBoss(static_cast<Constants::EnemyBossType>(b));
+  EXPECT_FALSE(Playing(sounds->allBossesDefeatClip));
+  Controller::KillBoss(static_cast<Constants::EnemyBossType>(Constants::kEnemyBossTypeCount - 1));
+  ASSERT_TRUE(Controller::AreAllBossesDefeated());
+  EXPECT_TRUE(Playing(sounds->allBossesDefeatClip));
+  Frames(2);
+  EXPECT_EQ(VisibleMessage(), "所有的老板都被打败了！");
 }
 
 }  // namespace

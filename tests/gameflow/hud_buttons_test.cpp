@@ -22,7 +22,7 @@ class HudButtonsTest : public test::HudFixture {
   void SetUp() override { PlaceCreature(); }
   Button& Spell(MagicType type) { return **hud->SpellButton(type); }
   void Own(MagicType type, int charges) {
-    MagicSpellButton::PurchaseMagicSpell(type, charges);
+    run->spellCharges->Add(type, charges);
     hud->UpdateUI();
   }
 };
@@ -66,13 +66,13 @@ TEST_F(HudButtonsTest, EachSpellButtonSpendsOneChargeAndCastsItsSpell) {
     HostBridge::ClearCalls();
     Tap(Spell(c.type));
     EXPECT_EQ(*casts, 1) << MagicTypeName(c.type);
-    EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(c.type), 1) << MagicTypeName(c.type);
+    EXPECT_EQ(run->spellCharges->Count(c.type), 1) << MagicTypeName(c.type);
     EXPECT_EQ(test::HostCalls("ShowAD"), 1) << "every spell press offers an ad";
     EXPECT_TRUE(Spell(c.type).gameObject().activeSelf()) << "a charge is left";
     Seconds(1.5);
     player->TurnOffInvincibility();
     Tap(Spell(c.type));
-    EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(c.type), 0);
+    EXPECT_EQ(run->spellCharges->Count(c.type), 0);
     EXPECT_FALSE(Spell(c.type).gameObject().activeSelf()) << "the last charge hides " << MagicTypeName(c.type);
     player->TurnOffInvincibility();
     Seconds(1.5);
@@ -86,7 +86,7 @@ TEST_F(HudButtonsTest, ASpellPressedWhilePausedOffersTheAdAndSpendsNothing) {
   HostBridge::ClearCalls();
   Tap(Spell(MagicType::kFireball));
   EXPECT_EQ(test::HostCalls("ShowAD"), 1);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 2);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), 2);
   EXPECT_EQ(*casts, 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(HudButtonsTest, InvincibilityWhileInvincibleKeepsTheCharge) {
   player->isInvincible = true;
   HostBridge::ClearCalls();
   Tap(Spell(MagicType::kInvincibility));
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kInvincibility), 1);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kInvincibility), 1);
   EXPECT_EQ(*casts, 0);
   EXPECT_EQ(test::HostCalls("ShowAD"), 1);
 }
@@ -109,7 +109,7 @@ TEST_F(HudButtonsTest, ASpellWithoutAChargeOrOnADeadCreatureCastsNothing) {
   player->state = Constants::kPlayerDead;
   Tap(Spell(MagicType::kFireball));
   EXPECT_EQ(*casts, 0);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 1) << "the charge is kept";
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), 1) << "the charge is kept";
 }
 
 TEST_F(HudButtonsTest, DoubleRunLastsWhileTheButtonIsHeldWhateverTheState) {
@@ -139,15 +139,16 @@ TEST_F(HudButtonsTest, TheMenuButtonOpensTheMenuOverThePausedRunAndCountsEveryPr
 
 TEST_F(HudButtonsTest, TheMapButtonCountsAndPausesOnlyOffline) {
   struct Case {
-    GameModeType mode;
+    RunModeKind mode;
     int counted;
     Constants::GameState state;
   };
-  const Case cases[] = {{GameModeType::kOffline, 1, Constants::kGameStatePaused},
-                        {GameModeType::kOnline, 0, Constants::kGameStateStarted}};
+  const Case cases[] = {{RunModeKind::kOffline, 1, Constants::kGameStatePaused},
+                        {RunModeKind::kBattles, 1, Constants::kGameStatePaused},
+                        {RunModeKind::kOnline, 0, Constants::kGameStateStarted}};
   for (const Case& c : cases) {
     HxPlayerPrefs::SetInt("MapPressCount", 0);
-    Controller::gameModeType = c.mode;
+    ChooseMode(c.mode);
     menuUI->OnClosePressed();
     gc->PauseGame(false);
     Frames(1);

@@ -107,7 +107,7 @@ TEST_F(HudEatingTest, OfflinePickingUpSwapsTheButtonsAndDroppingHidesTheDropButt
 }
 
 TEST_F(HudEatingTest, OnlineThePickUpAndDropButtonsNeverChange) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   hud->ShowPickUpButton(false);
   hud->ShowDropDownButton(true);
   EXPECT_TRUE(hud->IsPickUpButtonShown()) << "shown before the match went online, and left alone";

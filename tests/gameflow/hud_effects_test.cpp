@@ -2,16 +2,16 @@
 // map's frame, on a bare engine with fixed 1/60 s frames.
 #include <gtest/gtest.h>
 
-#include "gameflow/fade_in_fade_out.h"
 #include "gameflow/mini_map_frame.h"
 #include "gameflow/quit_on_escape_or_back.h"
-#include "gameflow/scale_in_out.h"
 #include "platform/render/mini_map.h"
 #include "platform/render/screen.h"
 #include "platform/services/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "support/engine_fixture.h"
+#include "widgets/fade_in_fade_out.h"
+#include "widgets/scale_in_out.h"
 
 namespace wk {
 namespace {

@@ -1,12 +1,13 @@
 // The HUD's questions (quit, respawn) and the game-over screen's buttons, pressed with a finger.
 #include "gameflow/game_over_ui.h"
 #include "gameflow/game_quit.h"
-#include "gameflow/two_button_popup.h"
 #include "hud_fixture.h"
+#include "modes/online_run_mode.h"
 #include "persistence/controller.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/toggle.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(HudPopupsTest, TheQuitQuestionPausesAnOfflineRunAndNoResumesIt) {
 }
 
 TEST_F(HudPopupsTest, OnlineTheRoomPlaysOnBehindTheQuestionAndYesLeavesIt) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   int left = 0;
   hud->gameQuitPopup->leaveRoom = [&left] { ++left; };
   Tap(*hud->gameQuitButton);
@@ -85,7 +86,7 @@ TEST_F(HudPopupsTest, GameOverButtonsReloadIntoTheirMode) {
   for (const Case& c : cases) {
     const int loads = engine.scenes().loadCount();
     const int restarts = Controller::GetRestartCount();
-    Controller::isBattlesMode = c.battles;
+    ChooseMode(c.battles ? RunModeKind::kBattles : RunModeKind::kOffline);
     gc->ShowGameOverItems();
     Tap(GameOverButton(c.button));
     EXPECT_EQ(Controller::GetRestartCount(), restarts + c.restarts) << c.button;
@@ -128,11 +129,11 @@ TEST_F(HudPopupsTest, ResetBossesBringsEveryBossBackAndHidesItself) {
 }
 
 TEST_F(HudPopupsTest, TheRespawnQuestionComesWhenAskedByNameAndYesRespawns) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   auto respawns = test::Count(player->onOnlineRespawn);
   gc->isSliderEmptyCalled = true;
   hud->DisableGameQuitButton();
-  gc->Invoke("AskForRespawn", 2.5f);
+  run->mode->Invoke("AskForRespawn", 2.5f);
   Seconds(2.4);
   TwoButtonPopup& question = *hud->twoButtonPopup;
   EXPECT_FALSE(question.IsPopupActive());
@@ -149,8 +150,8 @@ TEST_F(HudPopupsTest, TheRespawnQuestionComesWhenAskedByNameAndYesRespawns) {
 }
 
 TEST_F(HudPopupsTest, NoToTheRespawnGoesBackToTheMenu) {
-  Controller::gameModeType = GameModeType::kOnline;
-  gc->AskForRespawn();
+  ChooseMode(RunModeKind::kOnline);
+  dynamic_cast<OnlineRunMode&>(*run->mode).AskForRespawn();
   Tap(*hud->twoButtonPopup->noButton);
   EXPECT_EQ(engine.scenes().loadCount(), 2);
   EXPECT_EQ(GameController::restartType, RestartType::kNone);

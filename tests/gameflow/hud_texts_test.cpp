@@ -1,11 +1,12 @@
 // What the HUD shows: the score texts, the online score list and its winner, the fading message,
 // the spell buttons by owned charges, the battle timer, and the HUD facade's menu popups.
-#include "gameflow/popup.h"
 #include "menus/magic_spell_button.h"
 #include "menus/settings_ui.h"
+#include "modes/online_run_mode.h"
 #include "persistence/controller.h"
 #include "platform/ui/slider.h"
 #include "support/gameplay_fixture.h"
+#include "widgets/popup.h"
 
 namespace wk {
 namespace {
@@ -22,7 +23,7 @@ class HudTextsTest : public test::GamePlayFixture {
 };
 
 TEST_F(HudTextsTest, OnlineTheScoreStartsWithAFullWidthColonAndUpdatesWithAnAsciiOne) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   gc->InitializeItems(nullptr, true);
   EXPECT_EQ(Text(hud->scoreText), "分数：0");
   ui->UpdateScore(7);
@@ -55,10 +56,10 @@ TEST_F(HudTextsTest, TheScoreListReadsHighestFirstAndKeepsTheOrderOfEqualScores)
 }
 
 TEST_F(HudTextsTest, TheOnlineWinNamesTheTopOfTheScoreList) {
-  Controller::gameModeType = GameModeType::kOnline;
+  ChooseMode(RunModeKind::kOnline);
   ui->AddPlayerScore("小明", 8, "x");
   ui->AddPlayerScore("Anna", 5, "y");
-  gc->ShowOnlineGameWon();
+  dynamic_cast<OnlineRunMode&>(*run->mode).Won();
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "游戏结束 - 赢家是 小明");
 }
@@ -86,7 +87,7 @@ TEST_F(HudTextsTest, ASpellButtonShowsOnlyWhileItsSpellIsOwned) {
     GameObject& button = (*hud->SpellButton(type))->gameObject();
     hud->UpdateUI();
     EXPECT_FALSE(button.activeSelf()) << MagicTypeName(type);
-    MagicSpellButton::PurchaseMagicSpell(type, 1);
+    run->spellCharges->Add(type, 1);
     hud->UpdateUI();
     EXPECT_TRUE(button.activeSelf()) << MagicTypeName(type);
   }
@@ -99,30 +100,26 @@ TEST_F(HudTextsTest, FreeSpellsFromPickupsAddOneChargeAndShowTheirButton) {
   };
   const Case cases[] = {{&UIController::PurchaseFireball, MagicType::kFireball},
                         {&UIController::PurchaseIceBall, MagicType::kIceBall},
-                        {&UIController::PurchaseInvicibility, MagicType::kInvincibility},
+                        {&UIController::PurchaseInvincibility, MagicType::kInvincibility},
                         {&UIController::PurchaseLightening, MagicType::kLightening}};
   UIController& facade = *ui;
   for (const Case& c : cases) {
     (facade.*c.grant)();
-    EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(c.type), 1) << MagicTypeName(c.type);
+    EXPECT_EQ(run->spellCharges->Count(c.type), 1) << MagicTypeName(c.type);
     EXPECT_TRUE((*hud->SpellButton(c.type))->gameObject().activeSelf()) << MagicTypeName(c.type);
   }
 }
 
-TEST_F(HudTextsTest, TheBattleTimerShowsOnlyOfflineInBattlesMode) {
+TEST_F(HudTextsTest, TheBattleTimerShowsOnlyInBattlesMode) {
   struct Case {
-    GameModeType mode;
-    bool battles;
+    RunModeKind mode;
     bool shown;
   };
-  const Case cases[] = {{GameModeType::kOffline, true, true},
-                        {GameModeType::kOffline, false, false},
-                        {GameModeType::kOnline, true, false}};
+  const Case cases[] = {{RunModeKind::kBattles, true}, {RunModeKind::kOffline, false}, {RunModeKind::kOnline, false}};
   for (const Case& c : cases) {
-    Controller::gameModeType = c.mode;
-    Controller::isBattlesMode = c.battles;
+    ChooseMode(c.mode);
     ui->UpdateUI();
-    EXPECT_EQ(hud->timeText->gameObject().activeSelf(), c.shown) << c.battles;
+    EXPECT_EQ(hud->timeText->gameObject().activeSelf(), c.shown) << static_cast<int>(c.mode);
   }
 }
 

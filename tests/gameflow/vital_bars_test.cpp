@@ -1,7 +1,7 @@
 // The four bars on the HUD over a run: hunger drain, stamina, warnings and the end of the run.
-#include "gameflow/hx_slider.h"
 #include "persistence/controller.h"
 #include "support/gameplay_fixture.h"
+#include "widgets/hx_slider.h"
 
 namespace wk {
 namespace {

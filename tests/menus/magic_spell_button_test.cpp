@@ -1,4 +1,4 @@
-// Spell charges: the store every spell user shares, and the spell shop's buttons.
+// The spell shop: its offers and its buttons.
 #include "menus/magic_spell_button.h"
 
 #include <algorithm>
@@ -16,79 +16,6 @@
 
 namespace wk {
 namespace {
-
-// A store that remembers what was last made durable, to tell a flushed change from a pending one.
-class DurableStore final : public PrefsStore {
- public:
-  std::map<std::string, PrefsValue, std::less<>> durable;
-
- protected:
-  void Write(std::string_view key, PrefsValue value) override { table_.Set(key, std::move(value)); }
-  const PrefsValue* Read(std::string_view key) const override { return table_.Find(key); }
-  void Erase(std::string_view key) override { table_.Erase(key); }
-  void EraseAll() override { table_.Clear(); }
-  bool Commit() override {
-    durable.clear();
-    for (const auto& [k, v] : table_.values()) durable.emplace(k, v);
-    return true;
-  }
-
- private:
-  PrefsTable table_;
-};
-
-class ChargeStoreTest : public ::testing::Test {
- protected:
-  ChargeStoreTest() : previous_(PlayerPrefs::installed()) { PlayerPrefs::Install(&store); }
-  ~ChargeStoreTest() override { PlayerPrefs::Install(previous_); }
-  DurableStore store;
-
- private:
-  PrefsStore* previous_;
-};
-
-TEST_F(ChargeStoreTest, EachSpellKeepsItsChargesUnderItsOwnKeyAndEveryChangeIsSavedAtOnce) {
-  const std::pair<MagicType, const char*> keys[] = {{MagicType::kFireball, "purchasedMagicSpellkFireball"},
-                                                    {MagicType::kLightening, "purchasedMagicSpellkLightening"},
-                                                    {MagicType::kIceBall, "purchasedMagicSpellkIceBall"},
-                                                    {MagicType::kInvincibility, "purchasedMagicSpellkInvincibility"},
-                                                    {MagicType::kHealth, "purchasedMagicSpellkHealth"},
-                                                    {MagicType::kPlasma, "purchasedMagicSpellkPlasma"},
-                                                    {MagicType::kPoison, "purchasedMagicSpellkPoison"},
-                                                    {MagicType::kSuper, "purchasedMagicSpellkSuper"}};
-  int count = 1;
-  for (auto [type, key] : keys) {
-    EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(type), 0) << "missing reads 0";
-    MagicSpellButton::PurchaseMagicSpell(type, count);
-    ASSERT_TRUE(store.durable.count(key)) << key;
-    EXPECT_EQ(std::get<int32_t>(store.durable.at(key)), count) << "a plain integer, flushed";
-    ++count;
-  }
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kSuper), 8);
-  MagicSpellButton::UpdateMagicSpellCount(MagicType::kSuper, -1);
-  EXPECT_EQ(std::get<int32_t>(store.durable.at("purchasedMagicSpellkSuper")), 7);
-}
-
-TEST_F(ChargeStoreTest, ACountStaysWithinZeroAndTheLargestInt) {
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kPoison, 2);
-  MagicSpellButton::UpdateMagicSpellCount(MagicType::kPoison, -5);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kPoison), 0);
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kPoison, std::numeric_limits<int>::max());
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kPoison, 10);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kPoison), std::numeric_limits<int>::max());
-
-  PlayerPrefs::SetInt("purchasedMagicSpellkHealth", -3);  // not a count we wrote
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kHealth), 0);
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kHealth, 1);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kHealth), 1);
-}
-
-TEST_F(ChargeStoreTest, AValueOutsideTheSpellsHoldsNothingAndWritesNothing) {
-  const auto bogus = static_cast<MagicType>(42);
-  MagicSpellButton::PurchaseMagicSpell(bogus, 3);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(bogus), 0);
-  EXPECT_TRUE(store.durable.empty());
-}
 
 TEST(SpellShopOffersTest, EverySpellIsOnSaleOnceAndTheyOpenOverTheFirstTenLevels) {
   const auto& offers = content::SpellShopOffers();
@@ -141,7 +68,7 @@ TEST_F(SpellShopTest, ALockedSpellShowsItsLevelAndPressingItExplainsWithoutSpend
   HostBridge::ClearCalls();
   Press(MagicType::kFireball);
   EXPECT_EQ(PopupText(), "你必须达到级别 1 购买此商品。");
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 0);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), 0);
   EXPECT_EQ(HostBridge::calls(), std::vector<std::string>{"ShowAD"});
 }
 
@@ -156,14 +83,14 @@ TEST_F(SpellShopTest, AtItsLevelTheSpellSellsForExactlyItsPriceAndNotForAPointLe
   Press(MagicType::kFireball);
   EXPECT_EQ(PopupText(), "没有足够的冒险点数来购买此物品");
   EXPECT_EQ(Controller::GetCurrency(), fireball.purchasePrice - 1);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), 0);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), 0);
   Tap(*popup().button);
 
   Controller::UpdateCurrency(1);
   Press(MagicType::kFireball);
   EXPECT_FALSE(popup().IsShown());
   EXPECT_EQ(Controller::GetCurrency(), 0);
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kFireball), fireball.purchaseCount);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), fireball.purchaseCount);
   EXPECT_TRUE(CountShown(MagicType::kFireball));
   EXPECT_EQ(fireball.countText->text(), std::to_string(fireball.purchaseCount));
   EXPECT_EQ(menuUI->craftItemsUI->totalAdventurePointsText->text(), "0") << "the shop's points follow";
@@ -173,13 +100,13 @@ TEST_F(SpellShopTest, BuyingOneChargeWithOneHeldShowsTwo) {
   ReachLevel(10);
   MagicSpellButton& super = Card(MagicType::kSuper);
   ASSERT_EQ(super.purchaseCount, 1);
-  MagicSpellButton::PurchaseMagicSpell(MagicType::kSuper, 1);
+  run->spellCharges->Add(MagicType::kSuper, 1);
   super.UpdateUI();
   EXPECT_EQ(super.countText->text(), "1");
   Controller::UpdateCurrency(super.purchasePrice);
   Press(MagicType::kSuper);
   EXPECT_EQ(super.countText->text(), "2");
-  EXPECT_EQ(MagicSpellButton::GetMagicSpellCount(MagicType::kSuper), 2);
+  EXPECT_EQ(run->spellCharges->Count(MagicType::kSuper), 2);
 }
 
 TEST_F(SpellShopTest, OpeningThePageShowsEachSpellAsTheLevelAllows) {

@@ -73,15 +73,14 @@ TEST_F(MainPageTest, EachWayToPlayOpensItsGroupWithItsFirstButtonSelected) {
   }
 }
 
-TEST_F(MainPageTest, OnlineChoosesTheOnlineModeOutsideBattlesAndRevealsTheWorldItems) {
+TEST_F(MainPageTest, OnlineChoosesTheOnlineModeOverBattlesAndRevealsTheWorldItems) {
   auto* holder = engine.CreateGameObject("ShowItems")->AddComponent<ShowItems>();
   GameObject* hidden = engine.CreateGameObject("Chest", &holder->transform());
   hidden->SetActive(false);
   menuUI->showItems = Ref<ShowItems>(holder);
-  Controller::isBattlesMode = true;
+  ChooseMode(RunModeKind::kBattles);
   TapPath(Path("MainItems/OnlineButton"));
-  EXPECT_EQ(Controller::gameModeType, GameModeType::kOnline);
-  EXPECT_FALSE(Controller::isBattlesMode);
+  EXPECT_EQ(run->mode->Kind(), RunModeKind::kOnline);
   EXPECT_TRUE(hidden->activeSelf());
 }
 
@@ -95,9 +94,9 @@ TEST_F(MainPageTest, GoingBackFromOfflineOrBattlesAsksForAVideoAd) {
   }
 }
 
-TEST_F(MainPageTest, StartingBattlesTurnsBattlesModeOnAndStartsTheRun) {
+TEST_F(MainPageTest, StartingBattlesChoosesTheBattlesModeAndStartsTheRun) {
   menuUI->mainPageUI->OnStartBattlesGamePressed();
-  EXPECT_TRUE(Controller::isBattlesMode);
+  EXPECT_EQ(run->mode->Kind(), RunModeKind::kBattles);
   EXPECT_FALSE(menu->activeSelf());
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
 }

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "gameflow/popup.h"
-#include "gameflow/two_button_popup.h"
 #include "menus/bottom_toggle_group.h"
 #include "menus/main_page_ui.h"
 #include "menus/menu_ui.h"
@@ -22,6 +20,8 @@
 #include "platform/ui/toggle.h"
 #include "services/ad_manager.h"
 #include "support/gameplay_fixture.h"
+#include "widgets/popup.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk::test {
 

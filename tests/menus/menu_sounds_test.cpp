@@ -1,5 +1,4 @@
-// The menu's sounds go through the scene's sound manager, and only where a game flow controller
-// runs the scene.
+// The menu's sounds go through the run's sound manager, and only inside a run.
 #include <memory>
 #include <vector>
 
@@ -26,6 +25,7 @@ class MenuSoundsTest : public test::MenuTest {
       sounds->upgradeClip = Clip("upgrade");
       sounds->magicPurchaseClip = Clip("magicPurchase");
     });
+    run->sounds = Ref<SoundManager>(sounds);
     Frames(1);  // the manager builds its sources
   }
   bool Playing(const SoundManager::Clip& clip) const {
@@ -51,9 +51,8 @@ TEST_F(MenuSoundsTest, TabsClickUpgradesAndSpellPurchasesHaveTheirOwnSounds) {
   EXPECT_TRUE(Playing(sounds->magicPurchaseClip));
 }
 
-TEST_F(MenuSoundsTest, WithoutAGameFlowControllerThePanelsAreSilent) {
-  engine.Destroy(&gc->gameObject());
-  Frames(1);
+TEST_F(MenuSoundsTest, OutsideARunThePanelsAreSilent) {
+  HandRunServices(*menu, nullptr);  // as a menu shown in a scene of its own
   ShowTab(kPointsTab);
   ASSERT_TRUE(Shown("MenuPanel/Pages/page_points")) << "the tab did switch";
   EXPECT_FALSE(Playing(sounds->buttonClip));

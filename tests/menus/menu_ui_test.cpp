@@ -61,8 +61,7 @@ TEST_F(MenuUITest, OfflinePlayClosesTheMenuAndStartsTheRun) {
   EXPECT_TRUE(hud->gameObject().activeSelf());
   EXPECT_EQ(gc->GameState(), Constants::kGameStateStarted);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
-  EXPECT_EQ(Controller::gameModeType, GameModeType::kOffline);
-  EXPECT_FALSE(Controller::isBattlesMode);
+  EXPECT_EQ(run->mode->Kind(), RunModeKind::kOffline);
   EXPECT_EQ(PlayersPlaced(), 1);
   EXPECT_TRUE(menuUI->IsRunUnderway());
 }

@@ -1,8 +1,8 @@
 // The menu's message boxes: the shared OK callback, the yes/no forms, and what they do to the
 // screen behind them (unusable while open, the selection given back on close).
-#include "gameflow/modal_group.h"
 #include "menu_fixture.h"
 #include "platform/ui/button.h"
+#include "widgets/modal_group.h"
 
 namespace wk {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/services/host_bridge.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "support/bare_run.h"
 #include "support/progression_fixture.h"
 
 namespace wk {
@@ -25,6 +26,7 @@ class TabGroupTest : public test::ProgressionTest {
   std::vector<Toggle*> toggles;
   std::vector<GameObject*> pages;
   GameObject* fullMap = nullptr;
+  std::shared_ptr<RunServices> run;  // none unless a test gives the groups one
 
   TabGroupTest() {
     BottomToggleGroup::z = 0;
@@ -48,6 +50,7 @@ class TabGroupTest : public test::ProgressionTest {
         pages.push_back(engine.CreateGameObject(names[i]));
       }
       group = bar->AddComponent<Group>();
+      HandRunServices(*bar, run);
       for (GameObject* p : pages) group->pages.emplace_back(p);
       if constexpr (!std::is_same_v<Group, PageToggleGroup>) {
         if (withMap) group->miniFullMap = Ref<GameObject>(fullMap);
@@ -84,8 +87,10 @@ TYPED_TEST(EveryTabGroupTest, EachPageIsShownExactlyWhileItsToggleIsOn) {
 
 TYPED_TEST(EveryTabGroupTest, AMapPageSetsTheMapFlagOfTheGameFlow) {
   GameController* gc = nullptr;
-  this->engine.Build(
-      [&] { gc = this->engine.CreateGameObject("GameController")->template AddComponent<GameController>(); });
+  this->engine.Build([&] {
+    gc = this->engine.CreateGameObject("GameController")->template AddComponent<GameController>();
+    this->run = test::BareRun(*gc);
+  });
   this->template Build<TypeParam>({"page_main", "page_map"}, /*withMap=*/true);
   // A group without a map of its own leaves the map object alone.
   const bool hasMap = !std::is_same_v<TypeParam, PageToggleGroup>;

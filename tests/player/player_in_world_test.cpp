@@ -39,13 +39,13 @@ class PlayerInWorldTest : public test::ProgressionTest {
 };
 
 TEST_F(PlayerInWorldTest, OfflinePlayPlacesTheCreatureAndTheJoystickDrivesItOnceTheCameraRests) {
-  GameController* gc = GameController::SharedController();
+  GameController* gc = engine.FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
   MenuUI* menu = engine.FindObjectOfType<MenuUI>(true);
   ASSERT_NE(menu, nullptr);
   menu->PlayOfflineGame();
   Seconds(0.1);
-  HxPlayer* player = gc->player.get();
+  HxPlayer* player = gc->run->player.get();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->gameObject().name(), "Cinderhollow");
   const Vector3 start = player->transform().position();

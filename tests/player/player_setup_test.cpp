@@ -7,6 +7,7 @@
 #include "camera_audio/sound_manager.h"
 #include "content/creatures/creature_spec.h"
 #include "content/creatures/player_templates.h"
+#include "menus/upgrades_ui.h"
 #include "persistence/controller.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/capsule_collider.h"
@@ -92,7 +93,7 @@ TEST_F(SetupTest, PlacingThePlayerWiresTheRun) {
   auto* listener = cam->AddComponent<AudioListener>();
   auto* sounds = engine.CreateGameObject("Sounds")->AddComponent<SoundManager>();
   sounds->dayBackgroundClips = {AudioClip::Create("Day", 1000, 1, std::vector<float>(5000))};
-  gc->soundManager = Ref<SoundManager>(sounds);
+  run->sounds = Ref<SoundManager>(sounds);
   Controller::SetStrength(900);
   bool initialised = false;
   bool online = true;
@@ -162,6 +163,27 @@ TEST_F(SetupTest, AnAttackStatOf250BitesFor200AtStartAndInFullAfterAnUpgrade) {
 
   player->UpdateDamageValue();  // the upgrades screen refreshes it without the cap
   EXPECT_EQ(player->DamageValue(), 250);
+}
+
+TEST_F(SetupTest, AnAttackUpgradeBoughtDuringARunSharpensTheLiveCreaturesBite) {
+  Ground();
+  ASSERT_NE(SpawnPlayer({0, 0, 0}), nullptr);
+  const int before = player->DamageValue();
+  ASSERT_EQ(before, Controller::GetAttack());
+  gc->MenuPressed();
+  Controller::UpdateCurrency(Controller::GetAttackUpgradePrice());
+  ASSERT_TRUE(menuUI->upgradesUI->Upgrade(UpgradesUI::Stat::kAttack));
+  EXPECT_EQ(player->DamageValue(), before + 10) << "the bite, not only the stored stat";
+
+  const int enemyLayer = 12;
+  player->onlineEnemyLayer = 1 << enemyLayer;
+  Slab("Foe", "Untagged", {0, 1, 2}, {1, 2, 1})->set_layer(enemyLayer);
+  int bite = 0;
+  controller->biteReceiver = [&](Collider&, int damage) { bite = damage; };
+  menuUI->OnClosePressed();
+  Seconds(0.3);
+  player->Attack();
+  EXPECT_EQ(bite, before + 10);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(SoundsTest, TheMovementLoopFollowsTheMedium) {
 TEST_F(SoundsTest, TheSoundManagersVolumeReachesEverySourceButTheLoopKeepsItsOwnLevel) {
   Ground();
   auto* sounds = engine.CreateGameObject("Sounds")->AddComponent<SoundManager>();
-  gc->soundManager = Ref<SoundManager>(sounds);
+  run->sounds = Ref<SoundManager>(sounds);
   ASSERT_NE(SpawnPlayer({0, 0, 0}), nullptr);
   Seconds(0.5);  // it listens 0.25 s after its start
   AllowMovement();

@@ -21,7 +21,7 @@ void SpellFixture::SetUp() {
   sounds->invincibilityClip = Silent("Invincibility");
   sounds->healthRechargeClip = Silent("HealthRecharge");
   sounds->healthRefillClip = Silent("HealthRefill");
-  gc->soundManager = Ref<SoundManager>(sounds);
+  run->sounds = Ref<SoundManager>(sounds);
   SetStaminaPoints(1);
   ASSERT_NE(Creature({0, 0, 0}), nullptr);
   Seconds(0.3);  // settled on the ground

@@ -3,6 +3,7 @@
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
 #include "content/ui/ui_builder.h"
+#include "modes/run_modes.h"
 #include "platform/services/application.h"
 #include "platform/ui/canvas.h"
 
@@ -37,13 +38,24 @@ void GamePlayFixture::Build() {
     ui->menuRoot = Ref<GameObject>(menu);
     ui->menuUI = Ref<MenuUI>(menuUI);
     gc = engine.CreateGameObject("GameController")->AddComponent<GameController>();
-    gc->uiController = Ref<UIController>(ui);
     gc->joystick = Ref<Joystick>(joystick);
     gc->menuUI = Ref<GameObject>(menu);
     gc->gameUI = Ref<GameObject>(&hud->gameObject());
     gc->resetBossesRectTransform = Ref<GameObject>(resetBossesButton);
+    sounds = engine.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
   }
+  run = std::make_shared<RunServices>();
+  run->game = Ref<GameController>(gc);
+  run->hud = Ref<UIController>(ui);
+  run->sounds = Ref<SoundManager>(sounds);
+  run->spellCharges = std::make_shared<SpellCharges>();
+  AddRunModes(*engine.CreateGameObject("RunModes"), *run);
+  HandRunServicesToScene(engine, run);
 }
+
+void GamePlayFixture::JoinRun(GameObject& go) { HandRunServices(go, run); }
+
+void GamePlayFixture::ChooseMode(RunModeKind kind) { ASSERT_TRUE(run->ChooseMode(kind)); }
 
 GamePlayFixture::~GamePlayFixture() { Application::ResetQuitRequest(); }
 

@@ -1,14 +1,19 @@
 #pragma once
 // A small gameplay scene for game-flow tests: the real HUD and message panel, a menu root, the
-// HUD facade and the game flow controller, on a fresh engine and a fresh installation. Frames
-// are fixed 1/60 s steps.
+// HUD facade, the game flow controller, a sound manager without clips and the run modes, wired
+// through one run services struct as the gameplay scene is, on a fresh engine and a fresh
+// installation. Frames are fixed 1/60 s steps.
 #include <string>
 
+#include "camera_audio/sound_manager.h"
+#include "common/run_mode.h"
+#include "common/run_services.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_controller.h"
 #include "gameflow/ui_messages_panel.h"
 #include "menus/menu_ui.h"
+#include "persistence/spell_charges.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,6 +30,9 @@ class GamePlayFixture : public ProgressionTest {
   ~GamePlayFixture() override;
   void Build();
 
+  // Hands the run's services to an object made after the scene was built.
+  void JoinRun(GameObject& go);
+  void ChooseMode(RunModeKind kind);
   void Frames(int n);
   void Seconds(double s);
 
@@ -34,7 +42,9 @@ class GamePlayFixture : public ProgressionTest {
   std::string VisibleHelp() const;
 
   Engine engine;
+  std::shared_ptr<RunServices> run;
   GameController* gc = nullptr;
+  SoundManager* sounds = nullptr;
   UIController* ui = nullptr;
   GameUI* hud = nullptr;
   UIMessagesPanel* messages = nullptr;

@@ -68,7 +68,7 @@ HxPlayer* PlayerFixture::SpawnPlayer(Vector3 at, ReskinGameType variant, const s
   gc->spawnPoints = {Ref<GameObject>(SpawnPoint(at))};
   gc->CurrentSkin = variant;
   gc->InitializePlayer();
-  player = gc->player.get();
+  player = run->player.get();
   if (!player) return nullptr;
   if (tune) tune(*player);
   actions = player->GetComponent<PlayerActions>();

@@ -26,8 +26,6 @@ void ResetProgressionRunTimeState() {
   Controller::isInitialized = false;
   Controller::adManagerInit = nullptr;
   Controller::gameFlowHooks.reset();
-  Controller::gameModeType = GameModeType::kOffline;
-  Controller::isBattlesMode = false;
   Controller::adventureNumber = 0;
   Controller::cutSceneStoryNumber = 14;
   Controller::SetIds("", "", "", "", "", "", "");

@@ -78,6 +78,7 @@ TEST_F(FoodTest, AMushroomIsOfferedWhileTheCreatureStandsInItAndEatingItPays) {
   SpawnPlayer({-10, 1, 0});
   GameObject* go = TriggerBox("Mushroom", "Untagged", {0, 0.5f, 0}, {1, 1, 1});
   go->AddComponent<Mushroom>();
+  JoinRun(*go);
   StandAt({0, 0.05f, 0});
   EXPECT_TRUE(hud->IsEatButtonShown());
   EXPECT_FALSE(hud->IsPickUpButtonShown()) << "a mushroom is eaten, not carried";

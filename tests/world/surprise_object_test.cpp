@@ -14,6 +14,7 @@
 #include "gameflow/game_ui.h"
 #include "menus/magic_spell_button.h"
 #include "persistence/controller.h"
+#include "persistence/spell_charges.h"
 #include "platform/math/random.h"
 #include "platform/physics/box_collider.h"
 #include "world/nymph.h"
@@ -41,6 +42,7 @@ class SurpriseObjectTest : public WorldFixture {
     GameObject* go = TriggerBox("SurpriseBox", "SurpriseObject", at, {1, 1, 1});
     go->transform().SetParent(&holder->transform());
     auto* box = go->AddComponent<SurpriseObject>();
+    JoinRun(*go);
     go->SetActive(false);
     return box;
   }
@@ -62,6 +64,17 @@ TEST_F(SurpriseObjectTest, HalfTheCandidatesRoundedDownAreFilledAndStandOnTheTer
     if (!t->gameObject().activeSelf()) continue;
     EXPECT_NEAR(t->position().y, 0.5f, 1e-3f) << "half its height above the ground";
     EXPECT_TRUE(t->gameObject().GetComponent<SurpriseObject>()->data.has_value());
+  }
+}
+
+TEST_F(SurpriseObjectTest, EverySeedFillsHalfTheCandidatesWithDistinctBoxes) {
+  holder->surprisesData = {Of(T::kFillHunger)};
+  for (int i = 0; i < 8; ++i) Box({static_cast<float>(i) * 4.0f, 5.0f, 0.0f});
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    for (Transform* t : holder->transform().children()) t->gameObject().SetActive(false);
+    Random::InitState(seed);
+    holder->Init();
+    ASSERT_EQ(Shown(), 4) << "seed " << seed << ": a box drawn twice leaves fewer shown";
   }
 }
 
@@ -103,10 +116,14 @@ TEST_P(SurpriseEffectTest, WalkingIntoABoxOpensItOnce) {
   c.check(scene);
 }
 
-int Spells(MagicType t) { return MagicSpellButton::GetMagicSpellCount(t); }
+int Spells(MagicType t) { return SpellCharges().Count(t); }
 
+// A free spell is owned at once and its HUD button shows, without waiting for the HUD's next redraw.
 EffectCase SpellCase(const char* name, T type, MagicType spell, const char* message) {
-  return {name, Of(type), message, nullptr, [spell](Scene&) { EXPECT_EQ(Spells(spell), 1); }};
+  return {name, Of(type), message, nullptr, [spell](Scene& t) {
+            EXPECT_EQ(Spells(spell), 1);
+            EXPECT_TRUE((*t.hud->SpellButton(spell))->gameObject().activeSelf()) << "the HUD shows the spell";
+          }};
 }
 
 INSTANTIATE_TEST_SUITE_P(

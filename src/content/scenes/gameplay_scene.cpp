@@ -1,27 +1,30 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "camera_audio/sound_manager.h"
+#include "common/run_services.h"
 #include "content/creatures/follow_camera_rig.h"
 #include "content/enemies/enemy_population.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
+#include "content/ui/ui_builder.h"
 #include "content/variants/variant_records.h"
 #include "content/world/food_items.h"
 #include "content/world/surprise_boxes.h"
 #include "content/world/world_builder.h"
 #include "content/world/world_map_picture.h"
-#include "content/ui/ui_builder.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/ui_messages_panel.h"
 #include "gameflow/ui_controller.h"
+#include "gameflow/ui_messages_panel.h"
 #include "menus/firstnum.h"
 #include "menus/menu_ui.h"
-#include "world/surprise_object_controller.h"
-#include "menus/show_items.h"
 #include "menus/reskin_editor.h"
+#include "menus/show_items.h"
+#include "modes/offline_run_mode.h"
+#include "modes/run_modes.h"
+#include "persistence/spell_charges.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mini_map.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "world/surprise_object_controller.h"
 
 namespace wk::content {
 namespace {
@@ -89,7 +93,6 @@ void BuildGamePlayScene(const ContentOptions& options) {
   menuUI->inGameMiniMap = Ref<GameObject>(hud.miniMap);
 
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-  gc->uiController = Ref<UIController>(ui);
   gc->joystick = Ref<Joystick>(hud.joystick);
   gc->menuUI = Ref<GameObject>(&menu);
   gc->gameUI = Ref<GameObject>(&hud.gameUI->gameObject());
@@ -99,11 +102,20 @@ void BuildGamePlayScene(const ContentOptions& options) {
   }
   reskin->gameController = Ref<GameController>(gc);
   gc->shadowsLight = Ref<Light>(sunLight);
-  gc->surpriseObjectController = Ref<SurpriseObjectController>(surprises);
-  gc->soundManager = Ref<SoundManager>(sounds);
   for (GameObject* point : world.spawnPoints) gc->spawnPoints.push_back(Ref<GameObject>(point));
 
-  gc->enemyGenerator = Ref<EnemyGenerator>(BuildEnemyPopulation());
+  auto run = std::make_shared<RunServices>();
+  run->game = Ref<GameController>(gc);
+  run->hud = Ref<UIController>(ui);
+  run->sounds = Ref<SoundManager>(sounds);
+  run->enemies = Ref<EnemyGenerator>(BuildEnemyPopulation());
+  run->spellCharges = std::make_shared<SpellCharges>();
+  GameObject* modes = GameObject::Create("RunModes");
+  AddRunModes(*modes, *run);
+  if (auto* offline = modes->GetComponent<OfflineRunMode>()) {
+    offline->surpriseObjectController = Ref<SurpriseObjectController>(surprises);
+  }
+  HandRunServicesToScene(Engine::Current(), run);
 }
 
 }  // namespace wk::content

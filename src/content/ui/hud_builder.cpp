@@ -6,10 +6,7 @@
 #include "content/ui/ui_builder.h"
 #include "gameflow/game_quit.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/hx_slider.h"
 #include "gameflow/mini_map_frame.h"
-#include "gameflow/modal_group.h"
-#include "gameflow/two_button_popup.h"
 #include "gameflow/ui_messages_panel.h"
 #include "platform/render/mini_map.h"
 #include "platform/scene/engine.h"
@@ -19,6 +16,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
+#include "widgets/hx_slider.h"
+#include "widgets/modal_group.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk::content {
 namespace {

@@ -5,9 +5,6 @@
 #include "content/ui/menu_widgets.h"
 #include "content/ui/popup_builder.h"
 #include "gameflow/game_ui.h"
-#include "gameflow/modal_group.h"
-#include "gameflow/popup.h"
-#include "gameflow/two_button_popup.h"
 #include "menus/bottom_toggle_group.h"
 #include "menus/main_page_ui.h"
 #include "menus/menu_ui.h"
@@ -20,6 +17,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
+#include "widgets/modal_group.h"
+#include "widgets/popup.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk::content {
 namespace {

@@ -1,12 +1,12 @@
 #include "content/ui/popup_builder.h"
 
 #include "content/ui/menu_widgets.h"
-#include "gameflow/popup.h"
-#include "gameflow/two_button_popup.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "widgets/popup.h"
+#include "widgets/two_button_popup.h"
 
 namespace wk::content {
 namespace {

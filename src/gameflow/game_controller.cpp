@@ -46,7 +46,7 @@ void GameController::Awake() {
     installedHooks_ = true;
     Controller::gameFlowHooks = GameFlowHooks{
         [this] {
-          if (SoundManager* s = Sounds()) s->PlayAllBossesDefeatSound();
+          if (SoundManager* s = Sounds()) s->Play(Sound::kAllBossesDefeat);
         },
         [this](const std::string& text, float seconds) { ShowTipText(text, seconds); },
         [this] { ShowGameWonAlert(); },
@@ -199,14 +199,14 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
   if (hud) hud->UpdateGamePlayLevel();
   if (level > prevLevel) {
     prevLevel = level;
-    if (SoundManager* s = Sounds()) s->PlayLevelUpSound();
+    if (SoundManager* s = Sounds()) s->Play(Sound::kLevelUp);
     ShowAchNotification("等级提升", 5);
   }
 }
 
 void GameController::RefillEnergy() {
   if (UIController* hud = Hud()) hud->RefillHealth();
-  if (SoundManager* s = Sounds()) s->PlayHealthRechargeSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kHealthRecharge);
 }
 
 void GameController::ReduceEnemies(Enemy* enemy) {

@@ -54,7 +54,7 @@ void MagicSpellButton::OnPurchasePressed() {
     ShowMessage("没有足够的冒险点数来购买此物品");
     return;
   }
-  if (SoundManager* s = Sounds()) s->PlayMagicPurchaseSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kMagicPurchase);
   Controller::UpdateCurrency(-purchasePrice);
   if (SpellCharges* charges = run ? run->spellCharges.get() : nullptr) charges->Add(magicType, purchaseCount);
   UpdateUI();

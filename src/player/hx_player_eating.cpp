@@ -201,7 +201,7 @@ void HxPlayer::EatComplete(bool isComplete, Enemy* /*e*/, Mushroom* m) {
     }
     if (ate) {
       if (hud) hud->RefillHunger();
-      if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayFoodEatenSound();
+      if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kFoodEaten);
     }
   }
   if (!m || eatingMushroom.get() == m) eatingMushroom.Reset();

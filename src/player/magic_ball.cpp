@@ -32,7 +32,7 @@ void MagicBall::Throw(Transform& playerTransform, int damage, float force) {
   thrown_ = true;
   caster_ = Ref<GameObject>(&playerTransform.gameObject());
   if (const HxPlayer* p = playerTransform.gameObject().GetComponent<HxPlayer>()) {
-    areaRadius_ = kAreaRadiusFactor * p->attackRadius;
+    areaRadius_ = kAreaRadiusFactor * p->tuning.attackRadius;
     hitLayers_ = p->onlineEnemyLayer;
   }
   if (box_) box_->set_enabled(true);

@@ -108,7 +108,7 @@ void PlayerActions::MagicLightening(int damage) {
 void PlayerActions::ReleaseLightening() {
   HxPlayer& p = *player;
   if (EffectsHandler* fx = Effects()) fx->ShowThunderEffect(p);
-  const std::vector<Collider*> hits = CollidersAround(kSpellRadiusFactor * p.attackRadius);
+  const std::vector<Collider*> hits = CollidersAround(kSpellRadiusFactor * p.tuning.attackRadius);
   onApplyThunderEffect.Raise(hits, kLighteningDamageFactor * lighteningDamageValue);
   p.GoToIdle(HxPlayer::kIdleReturnDelay, true);
 }

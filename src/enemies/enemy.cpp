@@ -72,8 +72,8 @@ void Enemy::CacheParts() {
 void Enemy::Reset() {
   CacheParts();
   CancelInvoke();
-  if (run && run->player && !run->IsOnline() && !playerTransform) {
-    playerTransform = run->player;
+  if (run && run->player && !run->IsOnline() && !target) {
+    target = run->player;
   }
   SetLayerByName(originalEnemyLayerName);
   isBeginAttackSoundPlayed = false;
@@ -243,7 +243,7 @@ void Enemy::RunAway() {
   SetState(S::kEnemyRunAway);
   CancelInvoke("DecreasePlayerHealth");
   if (body_) body_->set_constraints(RigidbodyConstraints::kFreezeRotation);
-  if (playerTransform) targetDir = (transform().position() - playerTransform->transform().position()).normalized();
+  if (target) targetDir = (transform().position() - target->transform().position()).normalized();
   SetAnimTrigger(isOnWater && AnimatorHas("Swim") ? "Swim" : "Run");
   SetFlyingModelPos(false);
 }
@@ -273,7 +273,7 @@ void Enemy::OnRendererInvisible() {
 
 void Enemy::EnableComponents(bool enable, bool isExternal) {
   if (state_ == S::kEnemyRunning && !IsInAnimState("Run")) SetState(S::kEnemyIdle);
-  if (state_ != S::kEnemyFree && state_ != S::kEnemyIdle && state_ != S::kEnemeyChangingForcedDirection) return;
+  if (state_ != S::kEnemyFree && state_ != S::kEnemyIdle && state_ != S::kEnemyChangingForcedDirection) return;
   if (box_ && !isColliderTriggerEnemy) box_->set_enabled(enable);
   if (body_) {
     body_->set_isKinematic(!enable);
@@ -345,15 +345,15 @@ float Enemy::CurrentAnimLength() const { return animator_ ? animator_->GetCurren
 // ---- Bite ----------------------------------------------------------------------------------------
 
 Vector3 Enemy::DirectionToTarget() const {
-  if (!playerTransform) return Vector3::zero();
-  Vector3 d = playerTransform->transform().position() - transform().position();
+  if (!target) return Vector3::zero();
+  Vector3 d = target->transform().position() - transform().position();
   d.y = 0.0f;
   return d.normalized();
 }
 
 void Enemy::DecreasePlayerHealth() {
   if (IsDead()) return;
-  HxPlayer* p = playerTransform.get();
+  HxPlayer* p = target.get();
   if (!p) {
     onBecomeSafe.Raise();
     return;

@@ -111,7 +111,7 @@ class Enemy : public RunBehaviour {
   bool hasShownBossNotification = false;
   bool isEaten = false;
   bool isBeginAttackSoundPlayed = false;
-  Ref<HxPlayer> playerTransform;  // the current target, or none
+  Ref<HxPlayer> target;  // the current target, or none
   Vector3 targetDir;
   Vector3 targetForcedDir{-1.0f, -1.0f, -1.0f};
   float targetModelYPos = 0.0f;
@@ -166,13 +166,10 @@ class Enemy : public RunBehaviour {
   float PlayAttackAnim();
   float GetAttackAnimLength() const;
   void PlayIdleAnimation();
-  void PlayIdleAnim() { PlayIdleAnimation(); }
   void RepeatIdleAnimation() { PlayIdleAnimation(); }
   // Controller.UpdateCurrency, then GameController.UpdateData with this enemy's kind and role.
   void UpdateStats();
-  void CheckForEatQuestCompletion() {}
-  void CheckForKillQuestCompletion() {}
-  void CheckForSubMiniQuestCompletion() {}
+  void CheckForEatQuestCompletion() {}  // Seam: the quests count eaten bodies here.
   void HideMiniMapItem();
   // A line from the collider centre to lineCastEnd: something in the way turns the enemy.
   void CheckInFront();

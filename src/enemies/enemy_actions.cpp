@@ -28,7 +28,7 @@ void EnemyActions::Provoked(HxPlayer* player, bool isForced) {
   if (!e) return;
   const bool proceed = e->State() == S::kEnemyIdle || (isForced && !e->IsDead());
   if (!proceed) return;
-  e->playerTransform = Ref<HxPlayer>(player);
+  e->target = Ref<HxPlayer>(player);
   e->StopIdleMovement(false);
   e->EnableComponents(true, false);
   if (Rigidbody* rb = e->body(); rb && rb->constraints() == RigidbodyConstraints::kFreezeAll) {
@@ -48,7 +48,7 @@ void EnemyActions::Provoked(HxPlayer* player, bool isForced) {
 void EnemyActions::Attack() {
   Enemy* e = Self();
   if (!e) return;
-  HxPlayer* target = e->playerTransform.get();
+  HxPlayer* target = e->target.get();
   const bool canStart = e->State() != S::kEnemyDead && e->State() != S::kEnemyAttacking &&
                         e->State() != S::kEnemyEaten && target && target->CanTakeDamage();
   if (canStart) {
@@ -78,7 +78,7 @@ void EnemyActions::EndAttack() {
   Enemy* e = Self();
   if (!e || e->State() != S::kEnemyAttacking) return;
   e->CancelInvoke("DecreasePlayerHealth");
-  if (e->playerTransform) e->Provoked(e->playerTransform.get(), true);
+  if (e->target) e->Provoked(e->target.get(), true);
 }
 
 void EnemyActions::BecomeSafe() {
@@ -88,8 +88,8 @@ void EnemyActions::BecomeSafe() {
   e->SetState(S::kEnemyIdle);
   e->isBeginAttackSoundPlayed = false;
   e->PlayIdleAnimation();
-  if (HxPlayer* p = e->playerTransform.get()) p->StopLookAt(e);
-  e->playerTransform.Reset();
+  if (HxPlayer* p = e->target.get()) p->StopLookAt(e);
+  e->target.Reset();
   e->CancelInvoke("DecreasePlayerHealth");
 }
 

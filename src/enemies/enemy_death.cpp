@@ -105,16 +105,16 @@ void Enemy::StopBlood() {
 }
 
 void Enemy::StopLookingAt() {
-  if (HxPlayer* p = playerTransform.get()) p->StopLookAt(this);
+  if (HxPlayer* p = target.get()) p->StopLookAt(this);
   HxPlayer* player = run ? run->player.get() : nullptr;
-  if (player && player != playerTransform.get()) player->StopLookAt(this);
+  if (player && player != target.get()) player->StopLookAt(this);
 }
 
 void Enemy::CheckForRemoval() {
   // Only a living enemy strays; a body or a pooled one is left to its own removal.
   if (IsDead() || state_ == S::kEnemyFree) return;
-  if (!playerTransform || isColliderTriggerEnemy) return;
-  const float distance = Vector3::Distance(transform().position(), playerTransform->transform().position());
+  if (!target || isColliderTriggerEnemy) return;
+  const float distance = Vector3::Distance(transform().position(), target->transform().position());
   if (distance <= kStrayDistance) return;
   Die(false);
   Remove(true);

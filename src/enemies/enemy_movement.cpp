@@ -18,7 +18,7 @@ using S = Constants::EnemyState;
 void Enemy::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   // The forced turn runs on every copy; the rest only where this client moves the enemy.
-  if (state_ == S::kEnemeyChangingForcedDirection) {
+  if (state_ == S::kEnemyChangingForcedDirection) {
     SteerForcedTurn(dt);
     return;
   }
@@ -63,8 +63,8 @@ void Enemy::TurnTowards(Vector3 heading, float t) {
 }
 
 void Enemy::UpdateFleeHeading() {
-  if (!playerTransform) return;
-  const Vector3 targetPos = playerTransform->transform().position();
+  if (!target) return;
+  const Vector3 targetPos = target->transform().position();
   const Vector3 away = (transform().position() - targetPos).normalized();
   if (std::fabs(away.y) <= kFleeHeightThreshold) return;
   const Vector3 f = transform().InverseTransformDirection(transform().forward());

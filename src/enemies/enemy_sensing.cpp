@@ -24,7 +24,7 @@ bool ReachBelongsTo(const GameObject& reach, const HxPlayer& target) {
 void Enemy::OnTriggerStay(Collider& other) {
   GameObject& go = other.gameObject();
   if ((state_ == S::kEnemyAttacking || state_ == S::kEnemyRunning) && tuning.canAttack &&
-      go.CompareTag("AttackCheckCollider") && playerTransform && ReachBelongsTo(go, *playerTransform)) {
+      go.CompareTag("AttackCheckCollider") && target && ReachBelongsTo(go, *target)) {
     onAttack.Raise();
   }
   if (!go.CompareTag(PlayerSensingVolume::kTag)) return;
@@ -48,7 +48,7 @@ void Enemy::OnTriggerExit(Collider& other) {
     }
     return;
   }
-  if (go.CompareTag("AttackCheckCollider") && (!playerTransform || ReachBelongsTo(go, *playerTransform))) {
+  if (go.CompareTag("AttackCheckCollider") && (!target || ReachBelongsTo(go, *target))) {
     onEndAttack.Raise();
   }
 }
@@ -79,7 +79,7 @@ void Enemy::OnCollisionExit(const Collision& c) {
   // Only a running water-only enemy turns back; a body or an idle one keeps its state.
   if (tuning.onWaterOnly && state_ == S::kEnemyRunning) {
     targetForcedDir = -transform().forward();
-    SetState(S::kEnemeyChangingForcedDirection);
+    SetState(S::kEnemyChangingForcedDirection);
   }
   isOnWater = false;
   if (state_ == S::kEnemyRunning && AnimatorHas("Swim") && !IsInAnimState("Run")) SetAnimTrigger("Run");

@@ -7,7 +7,7 @@
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -190,7 +190,7 @@ void GameController::LoadLevel(const std::string& name) {
 }
 
 void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraType) {
-  int multiplier = PointsMultiplayerController::GetMultiplayer();
+  int multiplier = PointsMultiplierController::GetMultiplier();
   if (multiplier > 1) val *= multiplier;
   collectedCurrency += val;
   UIController* hud = Hud();
@@ -219,15 +219,6 @@ void GameController::CallEnemyGenerator() {
 
 void GameController::StopJoystickMovement() {
   if (joystick) joystick->EndDrag();
-}
-
-void GameController::AdventuresPlayClicked() {
-  if (state != Constants::kGameStateStarted) {
-    state = Constants::kGameStateStarted;
-    return;
-  }
-  if (Controller::adventureNumber <= 11) ++Controller::adventureNumber;
-  RestartPressed();
 }
 
 // ---- Joystick ------------------------------------------------------------------------------------

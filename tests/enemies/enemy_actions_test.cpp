@@ -28,7 +28,7 @@ TEST_F(EnemyActionsTest, TheSensingVolumeProvokesAnIdleEnemyAndLeavingItMakesItS
   HxPlayer* p = Creature({0, 1, 0});
   Enemy* e = PlaceAwake(kWolf, {0, 0, 12});
   ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyRunning; }, 1.0));
-  EXPECT_EQ(e->playerTransform.get(), p);
+  EXPECT_EQ(e->target.get(), p);
   EXPECT_FALSE(e->isSafe);
   EXPECT_TRUE(SettlesIn(e, "Run"));
 
@@ -36,7 +36,7 @@ TEST_F(EnemyActionsTest, TheSensingVolumeProvokesAnIdleEnemyAndLeavingItMakesItS
   body->set_position({0, 1, 300});
   ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyIdle; }, 1.0));
   EXPECT_TRUE(e->isSafe);
-  EXPECT_FALSE(e->playerTransform);
+  EXPECT_FALSE(e->target);
   EXPECT_TRUE(SettlesIn(e, "Idle"));
 }
 
@@ -148,7 +148,7 @@ TEST_P(BiteTest, TheBiteRepeatsAtTheLengthOfWhatWasPlayingWhenTheAttackBegan) {
   p->state = Constants::kPlayerDead;
   Seconds(c.period);
   EXPECT_EQ(e->State(), S::kEnemyIdle);
-  EXPECT_FALSE(e->playerTransform);
+  EXPECT_FALSE(e->target);
   EXPECT_FLOAT_EQ(Health(), full - 10);
 }
 
@@ -170,7 +170,7 @@ TEST_F(EnemyActionsTest, TouchingTheBiteReachAttacksAndLeavingItEndsTheAttack) {
   body->set_position(p->transform().position() + Vector3{0, 0, -4});
   ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyRunning; }, 1.0));
   EXPECT_FALSE(e->IsInvoking("DecreasePlayerHealth"));
-  EXPECT_EQ(e->playerTransform.get(), p);
+  EXPECT_EQ(e->target.get(), p);
 }
 
 TEST_F(EnemyActionsTest, RunningAwayCancelsTheBiteAndHeadsAwayFromTheTarget) {

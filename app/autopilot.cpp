@@ -36,36 +36,20 @@ float TurnTowards(const Transform& t, Vector3 direction) {
 
 }  // namespace
 
-void Autopilot::PressOfflinePlay(Engine& engine) {
-  // The main page's offline button opens the offline page; its start button starts the run.
-  for (const char* name : {"StartOfflineButton", "OfflineButton"}) {
-    GameObject* button = engine.Find(name);
-    if (!button) continue;
-    if (auto* b = button->GetComponent<Button>()) {
-      b->Press();
-      pressedPlay_ = std::string(name) == "StartOfflineButton";
-      activity_ = "starting";
-      return;
-    }
-  }
-}
-
 void Autopilot::Tick(Engine& engine) {
   RunServices* run = sceneRun_.Get(engine);
   GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   run_ = run;
-  if (!pressedPlay_) {
-    if (gc->GameState() == Constants::kGameStatePaused) PressOfflinePlay(engine);
+  if (!start_.started()) {
+    if (start_.Tick(engine, *run)) activity_ = "starting";
     return;
   }
   HxPlayer* player = run->player.get();
   CountKills(engine);
+  deaths_.Tick(engine, *run);
   if (!player || player->IsDead() || gc->isSliderEmptyCalled) {
-    if (player) {
-      activity_ = "dead";
-      RecordDeath(engine);
-    }
+    if (player) activity_ = "dead";
     if (gc->joystick) gc->joystick->SetVirtualInput({0, 0});
     return;
   }
@@ -117,17 +101,6 @@ void Autopilot::CountKills(Engine& engine) {
   }
   // Forget enemies that are gone for good.
   std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
-}
-
-void Autopilot::RecordDeath(Engine& engine) {
-  if (!causeOfDeath_.empty()) return;
-  deathAt_ = engine.time().time;
-  causeOfDeath_ = "health";
-  GameUI* hud = run_ && run_->hud ? run_->hud->gameUI.get() : nullptr;
-  if (!hud) return;
-  if (hud->hungerSlider && hud->hungerSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "hunger";
-  if (hud->thirstSlider && hud->thirstSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "water";
-  if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) causeOfDeath_ = "health";
 }
 
 Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {

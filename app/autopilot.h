@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "death_watch.h"
+#include "offline_start.h"
 #include "platform/math/random.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/object.h"
@@ -36,18 +38,17 @@ class Autopilot {
   int meals() const { return meals_; }
   int drinks() const { return drinks_; }
   // Why and when the creature died ("" while alive): "health", "hunger" or "water".
-  const std::string& causeOfDeath() const { return causeOfDeath_; }
-  double deathAt() const { return deathAt_; }
+  const std::string& causeOfDeath() const { return deaths_.causeOfDeath(); }
+  double deathAt() const { return deaths_.deathAt(); }
+  const DeathWatch& deaths() const { return deaths_; }
 
  private:
   enum class Goal { kWander, kRun, kDoubleRun, kToWater, kTurn };
-  void PressOfflinePlay(Engine& engine);
   void Drive(Engine& engine, HxPlayer& player);
   void ChooseGoal(HxPlayer& player);
   Vector3 NearestWater(Engine& engine, Vector3 from) const;
   Enemy* NearestLivingEnemy(Engine& engine, Vector3 from, float within) const;
   void CountKills(Engine& engine);
-  void RecordDeath(Engine& engine);
   // Survival first: eat, drink, flee, fight. Returns true when it steered this frame.
   bool Survive(Engine& engine, HxPlayer& player);
   void Steer(HxPlayer& player, Vector3 direction, float forward);
@@ -68,13 +69,12 @@ class Autopilot {
   int jumps_ = 0;
   int doubleRuns_ = 0;
   double swimming_ = 0.0;
-  bool pressedPlay_ = false;
+  OfflineStart start_;
+  DeathWatch deaths_;
   int kills_ = 0;
   int casts_ = 0;
   int meals_ = 0;
   int drinks_ = 0;
-  std::string causeOfDeath_;
-  double deathAt_ = 0.0;
   double eating_ = 0.0;     // seconds the eat button has been held
   double drinking_ = 0.0;   // seconds the drink button has been held
   double sinceDrink_ = 1e9;

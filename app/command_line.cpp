@@ -46,6 +46,7 @@ std::string UsageText() {
          "  --headless            run without window or sound device, on fixed 1/60 s frames\n"
          "  --seconds S           game time to run headless (default 60)\n"
          "  --autopilot           a built-in bot plays\n"
+         "  --play                headless: start offline play and leave the creature alone\n"
          "  --variant NAME        creature variant: " + VariantList() + " (default Amberfall)\n"
          "  --data-dir DIR        where preferences live (default $XDG_DATA_HOME/wildkin)\n"
          "  --seed N              seed of the world and of every random draw (default 1)\n"
@@ -69,6 +70,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--play") {
+      o.play = true;
     } else if (a == "--seconds") {
       o.seconds = ParseSeconds(a, value());
       o.secondsGiven = true;
@@ -96,6 +99,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown flag '" + a + "' (see --help)");
     }
   }
+  if (o.play && o.autopilot) throw UsageError("--play leaves the creature alone; drop --autopilot or --play");
+  if (o.play && !o.screenshot.empty()) throw UsageError("--play runs headless; drop --screenshot");
+  if (o.play) o.headless = true;
   if (!o.screenshot.empty() && o.headless) throw UsageError("--screenshot needs a window; drop --headless");
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   if (o.screenshot.empty() && o.frames != 0) throw UsageError("--frames goes with --screenshot");

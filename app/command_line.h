@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autopilot = false;
+  bool play = false;          // headless offline run with nobody at the keys
   double seconds = 60.0;      // game frame time to run headless
   bool secondsGiven = false;
   std::string variant = "Amberfall";

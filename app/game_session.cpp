@@ -79,11 +79,15 @@ void GameSession::Boot() {
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);
   if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
+  if (options_.play) playStart_ = std::make_unique<OfflineStart>();
   wallStart_ = std::chrono::steady_clock::now();
 }
 
 bool GameSession::Frame(double dt) {
   if (autopilot_) autopilot_->Tick(engine_);
+  if (playStart_) {
+    if (RunServices* run = sceneRun_.Get(engine_); run && playStart_->Tick(engine_, *run)) playDeaths_.Tick(engine_, *run);
+  }
   engine_.Frame(dt);
   ++frames_;
   return !Application::quitRequested();
@@ -129,12 +133,11 @@ JsonObject GameSession::Report() {
     o.Add("populationCount", run->enemies->totalEnemies);
     o.Add("populationMax", run->enemies->maxEnemies);
   }
-  if (autopilot_) {
-    o.Add("kills", autopilot_->kills());
-    if (!autopilot_->causeOfDeath().empty()) {
-      o.Add("causeOfDeath", autopilot_->causeOfDeath());
-      o.Add("deathAt", autopilot_->deathAt());
-    }
+  if (autopilot_) o.Add("kills", autopilot_->kills());
+  const DeathWatch* deaths = autopilot_ ? &autopilot_->deaths() : playStart_ ? &playDeaths_ : nullptr;
+  if (deaths && !deaths->causeOfDeath().empty()) {
+    o.Add("causeOfDeath", deaths->causeOfDeath());
+    o.Add("deathAt", deaths->deathAt());
   }
   if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
   if (PlayerPrefs::installed()) {

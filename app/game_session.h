@@ -7,6 +7,8 @@
 
 #include "autopilot.h"
 #include "command_line.h"
+#include "death_watch.h"
+#include "offline_start.h"
 #include "platform/scene/engine.h"
 #include "run_report.h"
 #include "scene_run.h"
@@ -49,6 +51,9 @@ class GameSession {
   SceneRun sceneRun_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Autopilot> autopilot_;
+  // --play: the run is started from the menu and then left alone.
+  std::unique_ptr<OfflineStart> playStart_;
+  DeathWatch playDeaths_;
   DesktopControls* controls_ = nullptr;  // owned by the engine
   long frames_ = 0;
   std::chrono::steady_clock::time_point wallStart_;

@@ -18,6 +18,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.reportJson);
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).frames, 60);
+  const Options play = ParseCommandLine({"--play", "--seconds", "30"});
+  EXPECT_TRUE(play.play);
+  EXPECT_TRUE(play.headless) << "--play runs headless";
+  EXPECT_FALSE(play.autopilot);
 }
 
 TEST(CommandLineTest, DefaultsToTheFirstVariant) { EXPECT_EQ(ParseCommandLine({}).variant, "Amberfall"); }
@@ -38,6 +42,8 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--report", "xml"}, "json"},
       {{"--frames", "10"}, "--screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "window"},
+      {{"--play", "--autopilot"}, "--autopilot or --play"},
+      {{"--play", "--screenshot", "a.png"}, "headless"},
   };
   for (const Case& c : cases) {
     try {

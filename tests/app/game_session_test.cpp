@@ -103,3 +103,30 @@ TEST_F(GameSessionTest, ARestartFromTheGameOverScreenLandsStraightInAnOfflineRun
 
 }  // namespace
 }  // namespace wk::app
+
+namespace wk::app {
+namespace {
+
+TEST_F(GameSessionTest, PlayStartsAnOfflineRunAndLeavesTheCreatureWhereItSpawned) {
+  Options o = HeadlessIn(dir);
+  o.play = true;
+  GameSession session(o);
+  session.Boot();
+  session.RunHeadless(5.0);
+  GameController* gc = session.engine().FindObjectOfType<GameController>();
+  ASSERT_NE(gc, nullptr);
+  ASSERT_EQ(gc->GameState(), Constants::kGameStateStarted) << session.Report().str();
+  ASSERT_TRUE(gc->run->player);
+  const Vector3 spawned = gc->run->player->transform().position();
+  session.RunHeadless(15.0);
+  const Vector3 now = gc->run->player->transform().position();
+  EXPECT_LT(Vector3::Distance(Vector3{spawned.x, 0, spawned.z}, Vector3{now.x, 0, now.z}), 0.5f)
+      << "nobody steers it";
+  const std::string report = session.Report().str();
+  EXPECT_NE(report.find("\"gameState\":\"kGameStateStarted\""), std::string::npos) << report;
+  EXPECT_EQ(report.find("\"autopilot\""), std::string::npos) << report;
+  EXPECT_EQ(report.find("\"causeOfDeath\""), std::string::npos) << "alive after 20 s: " << report;
+}
+
+}  // namespace
+}  // namespace wk::app

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "desktop/png_writer.h"
+#include "support/temp_dir.h"
 
 namespace wk {
 namespace {
@@ -58,8 +59,8 @@ TEST(PngWriterTest, EncodedPicturesDecodeToTheSamePixels) {
 }
 
 TEST(PngWriterTest, AFailedWriteReportsWhyAndKeepsTheOldFile) {
-  auto dir = std::filesystem::temp_directory_path() / "wk_png_test";
-  std::filesystem::create_directories(dir);
+  test::ScopedTempDir tmp;
+  const auto& dir = tmp.path();
   const std::string path = (dir / "shot.png").string();
   std::string error;
   ASSERT_TRUE(desktop::WritePng(path, 1, 1, {1, 2, 3, 255}, &error)) << error;
@@ -70,7 +71,6 @@ TEST(PngWriterTest, AFailedWriteReportsWhyAndKeepsTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
   EXPECT_FALSE(desktop::WritePng((dir / "no_such_dir" / "x.png").string(), 1, 1, {0, 0, 0, 255}, &error));
   EXPECT_NE(error.find("not writable"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "desktop/windowed_loop.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/visibility_system.h"
+#include "support/temp_dir.h"
 #include "window_fixture.h"
 
 namespace wk {
@@ -127,7 +128,8 @@ TEST_F(RenderWindowTest, DrawsSkyAboveTerrainWithTheObjectsBarAndMinimap) {
                    Color(0, 1, 1), 8))
       << "cyan marker on the minimap";
 
-  std::string path = (std::filesystem::temp_directory_path() / "wildkin_render_test.png").string();
+  test::ScopedTempDir tmp;
+  std::string path = (tmp.path() / "render.png").string();
   ASSERT_TRUE(desktop::WriteWindowPng(path));
   std::ifstream f(path, std::ios::binary);
   char sig[8] = {};
@@ -261,8 +263,8 @@ TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
 }
 
 TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {
-  const auto path = std::filesystem::temp_directory_path() / "wildkin_loop_test.png";
-  std::filesystem::remove(path);
+  test::ScopedTempDir tmp;
+  const auto path = tmp.path() / "loop.png";
   desktop::WindowedRunOptions options;
   options.frames = 3;
   options.fixedStep = 1.0 / 60.0;

@@ -123,14 +123,15 @@ TEST_F(RemoteCalls, OneSendersCallsArriveInItsOrderWhateverTheirClass) {
   a->client.Rpc(v, "EndBurning", Delivery::kAllViaServer, {});
   const std::vector<std::string> expected{"StartJump", "ShowJoinedRoomMessage", "StartBurning",
                                           "EnableTransformUpdate", "EndBurning"};
+  // The sender sees its own calls too, all but the one for the others: its echoes of the relayed
+  // ones come back from the service, so they are waited for like everyone else's.
+  const std::vector<std::string> ownEcho{"StartJump", "StartBurning", "EnableTransformUpdate", "EndBurning"};
   ASSERT_TRUE(PumpUntil([&] {
     for (TestPeer* p : room) {
-      if (p != a && p->events.CallNames(v) != expected) return false;
+      if (p->events.CallNames(v) != (p == a ? ownEcho : expected)) return false;
     }
     return true;
-  }));
-  EXPECT_EQ(a->events.CallNames(v),
-            (std::vector<std::string>{"StartJump", "StartBurning", "EnableTransformUpdate", "EndBurning"}));
+  })) << "sender saw " << ::testing::PrintToString(a->events.CallNames(v));
 }
 
 TEST_F(RemoteCalls, TheClientRefusesWhatTheContractForbidsBeforeSending) {

@@ -15,6 +15,7 @@ rooms::InProcessServerOptions DefaultOptions() { return {}; }
 RoomFixture::RoomFixture() : RoomFixture(DefaultOptions()) {}
 
 RoomFixture::RoomFixture(rooms::InProcessServerOptions options) {
+  options.timeouts = kTestPeerTimeouts;
   options.logLevel = rooms::LogLevel::kWarn;
   options.logSink = [this](rooms::LogLevel, std::string_view line) {
     std::lock_guard lock(logMutex_);
@@ -55,7 +56,7 @@ TestPeer& RoomFixture::Connected(const std::string& nickname, const std::string&
   s.appId = appId;
   s.gameVersion = version;
   s.nickname = nickname;
-  s.timeouts = net::kQuickPeerTimeouts;
+  s.timeouts = kTestPeerTimeouts;
   EXPECT_EQ(p.client.Connect(s), net::NetError::kNone);
   EXPECT_TRUE(PumpUntil([&] { return p.client.isConnectedAndReady(); })) << "client did not connect";
   return p;

@@ -19,6 +19,11 @@ namespace wk::test {
 
 inline constexpr const char* kTestAppId = "wildkin-test";
 
+// Peer timeouts of the service and every client in these tests: a silent peer is dropped within
+// eight seconds. Only one test waits for such a drop; every other test must never see one, even on
+// a starved two-core machine running the sanitized suite in parallel.
+inline constexpr net::PeerTimeouts kTestPeerTimeouts{100, 8, 5000, 8000};
+
 struct TestPeer {
   explicit TestPeer(const net::Contract& contract) : client(contract) { client.AddListener(&events); }
   net::RoomClient client;

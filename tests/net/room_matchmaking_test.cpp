@@ -101,11 +101,13 @@ TEST_F(Matchmaking, AClosedRoomIsNotFoundAndReopeningLetsANewcomerIn) {
   late.client.JoinRandomRoom();
   ASSERT_TRUE(PumpUntil([&] { return !late.events.randomJoinFailures.empty(); }));
   room[0]->client.SetRoomOpen(true);
-  ASSERT_TRUE(PumpUntil([&] { return room[1]->client.room().isOpen; }));
+  const std::vector<bool> closedThenOpen{false, true};
+  ASSERT_TRUE(PumpUntil([&] {
+    return room[1]->client.room().isOpen && room[0]->events.openFlags == closedThenOpen;
+  })) << "the opener saw " << ::testing::PrintToString(room[0]->events.openFlags);
   late.client.JoinRandomRoom();
   ASSERT_TRUE(PumpUntil([&] { return late.client.inRoom(); }));
   EXPECT_EQ(late.actor(), 3);
-  EXPECT_EQ(room[0]->events.openFlags, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Matchmaking, LeavingTellsTheOthersAndFreesThePlace) {

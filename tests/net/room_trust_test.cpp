@@ -115,6 +115,14 @@ TEST_F(UntrustedPeers, EveryForbiddenMessageIsRefusedToItsSenderLoggedAndRelayed
        net::InstantiateMsg{2 * net::kViewIdsPerActor + 50, "Duskwater/Player", false, {}, {},
                            {int32_t{0}, int32_t{0}, int32_t{1}, std::string("x"), memberUser}},
        NetError::kViewIdOutOfRange},
+      {"view id just past the own block", false,
+       net::InstantiateMsg{4 * net::kViewIdsPerActor, "Duskwater/Player", false, {}, {},
+                           {int32_t{0}, int32_t{0}, int32_t{1}, std::string("x"), memberUser}},
+       NetError::kViewIdOutOfRange},
+      {"view id just before the own block", false,
+       net::InstantiateMsg{3 * net::kViewIdsPerActor, "Duskwater/Player", false, {}, {},
+                           {int32_t{0}, int32_t{0}, int32_t{1}, std::string("x"), memberUser}},
+       NetError::kViewIdOutOfRange},
       {"view id in use", false,
        net::InstantiateMsg{kMemberView, "Duskwater/Player", false, {}, {},
                            {int32_t{0}, int32_t{0}, int32_t{1}, std::string("x"), memberUser}},
@@ -222,7 +230,7 @@ class FloodingPeer : public RoomFixture {
     rooms::InProcessServerOptions o;
     o.config.rate.packetsPerSecond = 50;
     o.config.rate.packetBurst = 100;
-    o.config.helloTimeoutSeconds = 0.3;
+    o.config.helloTimeoutSeconds = 2;  // an honest peer on a starved machine still says hello in time
     return o;
   }
   FloodingPeer() : RoomFixture(Limited()) {}

@@ -173,8 +173,9 @@ TEST_F(ContactsTest, StandingOnLavaCostsTwoBurnsInFiveSeconds) {
   LavaBurn* burn = hiss->AddComponent<LavaBurn>();
   burn->burnClip = AudioClip::Create("Lava", 1000, 1, std::vector<float>(1000));
   ASSERT_NE(SpawnPlayer({0, 3, 0}), nullptr);
+  const float start = Health();  // before it lands: a burn on landing would show
   ASSERT_TRUE(RunUntil([&] { return burn->source()->isPlaying(); }, 2.0)) << "it fell onto the lava";
-  const float start = Health();
+  EXPECT_FLOAT_EQ(Health(), start) << "the first burn comes after two seconds on the lava";
   EXPECT_TRUE(actions->smokeEffect->activeSelf());
 
   Seconds(1.9);

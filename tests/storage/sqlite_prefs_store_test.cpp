@@ -61,6 +61,22 @@ TEST_F(SqlitePrefsStoreTest, FlushedValuesSurviveReopening) {
   EXPECT_TRUE(reopened.movedAsidePath().empty());
 }
 
+TEST_F(SqlitePrefsStoreTest, TheFileIsAWriteAheadLogWithFullSyncOnEveryCommit) {
+  SqlitePrefsStore store(dir.path());
+  store.SetInt("points", 1);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store.synchronousLevel(), 2) << "FULL: a flush returns once its commit is on the disk";
+  // The journal mode is a property of the file: another connection reads it too.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(other, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+  sqlite3_finalize(stmt);
+  sqlite3_close(other);
+}
+
 TEST_F(SqlitePrefsStoreTest, EachValueIsOneRowWithItsTypeNamed) {
   SqlitePrefsStore store(dir.path());
   store.SetInt("i", 42);

@@ -60,6 +60,18 @@ TEST_F(HxSliderTest, EmptyingReturnsTrueOnceAndClampsToZero) {
   EXPECT_EQ(empty, 1);
 }
 
+TEST_F(HxSliderTest, BitesThatLandExactlyOnZeroEmptyTheBar) {
+  // 700 health and bites of 35: the twentieth bite leaves exactly nothing.
+  bar->Init(700);
+  ListenAll();
+  for (int bite = 1; bite < 20; ++bite) ASSERT_FALSE(bar->DecrementSliderValue(35)) << "bite " << bite;
+  EXPECT_EQ(empty, 0);
+  EXPECT_TRUE(bar->DecrementSliderValue(35));
+  EXPECT_EQ(bar->CurrentValue(), 0.0f);
+  EXPECT_EQ(bar->fill(), 0.0f);
+  EXPECT_EQ(empty, 1);
+}
+
 TEST_F(HxSliderTest, EventsWithoutListenersAreNotMarkedFired) {
   bar->Init(1);
   bar->DecrementSliderValue(0.75f);

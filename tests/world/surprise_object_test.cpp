@@ -67,6 +67,17 @@ TEST_F(SurpriseObjectTest, HalfTheCandidatesRoundedDownAreFilledAndStandOnTheTer
   }
 }
 
+TEST_F(SurpriseObjectTest, EverySeedFillsHalfTheCandidatesWithDistinctBoxes) {
+  holder->surprisesData = {Of(T::kFillHunger)};
+  for (int i = 0; i < 8; ++i) Box({static_cast<float>(i) * 4.0f, 5.0f, 0.0f});
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    for (Transform* t : holder->transform().children()) t->gameObject().SetActive(false);
+    Random::InitState(seed);
+    holder->Init();
+    ASSERT_EQ(Shown(), 4) << "seed " << seed << ": a box drawn twice leaves fewer shown";
+  }
+}
+
 // What an effect's checks look at.
 struct Scene {
   GameUI* hud;

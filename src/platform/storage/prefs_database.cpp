@@ -106,6 +106,15 @@ void PrefsDatabase::Exec(const char* sql) {
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
 
+int PrefsDatabase::SynchronousLevel() {
+  sqlite3_stmt* stmt = Prepare("PRAGMA synchronous");
+  const int rc = sqlite3_step(stmt);
+  const int level = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_ROW) Fail(rc, "cannot read its synchronous setting");
+  return level;
+}
+
 sqlite3_stmt* PrefsDatabase::Prepare(const char* sql) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);

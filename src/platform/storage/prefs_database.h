@@ -40,6 +40,8 @@ class PrefsDatabase {
   bool Commit();
   void Rollback();
   const std::string& lastError() const { return lastError_; }
+  // The connection's PRAGMA synchronous level (0 off, 1 normal, 2 full, 3 extra).
+  int SynchronousLevel();
 
  private:
   void Close();

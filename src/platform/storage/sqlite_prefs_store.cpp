@@ -97,6 +97,8 @@ void SqlitePrefsStore::EraseAll() {
   pendingDeleteAll_ = true;
 }
 
+int SqlitePrefsStore::synchronousLevel() const { return db_->SynchronousLevel(); }
+
 bool SqlitePrefsStore::Commit() {
   if (pending_.empty() && !pendingDeleteAll_) return true;
   if (!ApplyPending()) {

@@ -37,6 +37,9 @@ class SqlitePrefsStore final : public PrefsStore {
   const std::filesystem::path& path() const { return path_; }
   // Where an unreadable file found at open was moved; empty when the file was sound.
   const std::filesystem::path& movedAsidePath() const { return movedAside_; }
+  // How hard a flush waits for the disk (SQLite's PRAGMA synchronous: 2 is FULL, every commit
+  // reaches the disk before Flush returns).
+  int synchronousLevel() const;
 
  protected:
   void Write(std::string_view key, PrefsValue value) override;

@@ -50,15 +50,23 @@ TEST_F(TimedCallsTest, ExactMultipleOfTheFrameFiresOnThatFrame) {
   EXPECT_EQ(timer->pings, 1);
 }
 
-TEST_F(TimedCallsTest, RepeatingKeepsItsRhythmWithoutDrift) {
+// Frames of 1/60 s land on every due time; frames of 0.03 s do not divide the period, and a
+// repeat scheduled from the late frame (instead of from its due time) would drift behind.
+class RepeatingRhythmTest : public TimedCallsTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RepeatingRhythmTest, RepeatingKeepsItsRhythmWithoutDrift) {
+  const double frame = GetParam();
   timer->InvokeRepeating("Ping", 1.0f, 0.5f);
-  Seconds(10.0);
+  while (engine.time().time < 10.0 - 1e-9) engine.Frame(frame);
   ASSERT_EQ(timer->pings, 19);  // 1.0, 1.5, ... 10.0
-  for (size_t i = 1; i < timer->pingTimes.size(); ++i) {
-    EXPECT_NEAR(timer->pingTimes[i] - timer->pingTimes[i - 1], 0.5, 1.0 / 60.0 + 1e-6);
+  for (size_t i = 0; i < timer->pingTimes.size(); ++i) {
+    const double due = 1.0 + 0.5 * static_cast<double>(i);
+    EXPECT_GE(timer->pingTimes[i], due - 1e-6) << "call " << i;
+    EXPECT_LT(timer->pingTimes[i], due + frame) << "call " << i << " within a frame of its time";
   }
-  EXPECT_NEAR(timer->pingTimes.back(), 10.0, 1e-6);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameSteps, RepeatingRhythmTest, ::testing::Values(1.0 / 60.0, 0.03));
 
 TEST_F(TimedCallsTest, CancelByNameLeavesOtherNames) {
   timer->Invoke("Ping", 0.1f);

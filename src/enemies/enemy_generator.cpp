@@ -75,7 +75,7 @@ void EnemyGenerator::BuildPool() {
         if (go) Destroy(go);
         continue;
       }
-      entryTypes_[i] = e->type;
+      entryTypes_[i] = e->Type();
       e->Reset();
       e->EnableComponents(false, false);
       go->SetActive(false);
@@ -154,7 +154,7 @@ void EnemyGenerator::ReduceEnemies(Enemy* enemy) {
     enemy->isCountedInPopulation = false;
     totalEnemies = std::max(0, totalEnemies - 1);
   }
-  if (enemy->extra == Constants::kExtraNone) return;
+  if (enemy->tuning.extra == Constants::kExtraNone) return;
   auto it = std::find_if(enemyList.begin(), enemyList.end(), [enemy](const Ref<Enemy>& e) { return e.get() == enemy; });
   if (it == enemyList.end()) return;
   enemyList.erase(it);
@@ -166,7 +166,8 @@ std::vector<Enemy*> EnemyGenerator::GetProvokedEnemies() const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
     if (!e || e->IsDestroying()) continue;
-    if (e->state == S::kEnemyRunning || e->state == S::kEnemyChangingDirection || e->state == S::kEnemyAttacking) {
+    if (e->State() == S::kEnemyRunning || e->State() == S::kEnemyChangingDirection ||
+        e->State() == S::kEnemyAttacking) {
       out.push_back(e);
     }
   }
@@ -219,7 +220,7 @@ bool EnemyGenerator::PlaceEnemy(Vector3 dir, bool areInitialOnes, Vector2 offset
 Enemy* EnemyGenerator::FindFree(Constants::EnemyType t) const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
-    if (e && e->IsFree() && e->type == t && !e->isColliderTriggerEnemy) return e;
+    if (e && e->IsFree() && e->Type() == t && !e->isColliderTriggerEnemy) return e;
   }
   return nullptr;
 }

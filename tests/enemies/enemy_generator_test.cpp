@@ -54,7 +54,7 @@ TEST_F(EnemyGeneratorTest, InitBuildsThePoolInOrderFreeAndHidden) {
     EXPECT_TRUE(e->IsFree());
     EXPECT_FALSE(e->gameObject().activeSelf());
     EXPECT_EQ(e->transform().parent(), &generator->enemyPool->transform());
-    EXPECT_EQ(e->type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
+    EXPECT_EQ(e->tuning.type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
   }
 }
 
@@ -162,11 +162,11 @@ TEST_F(EnemyGeneratorTest, ProvokedEnemiesAreTheRunningTurningAndAttackingOnesIn
     all[i]->transform().SetPosition({static_cast<float>(i) * 6.0f, 3.0f, 0.0f});
     all[i]->gameObject().SetActive(true);
     all[i]->Init();
-    all[i]->speed = 0;
+    all[i]->tuning.speed = 0;
   }
   all[1]->Provoked(p, true);
   all[3]->Provoked(p, true);
-  all[3]->state = S::kEnemyChangingDirection;
+  all[3]->SetState(S::kEnemyChangingDirection);
   all[4]->Provoked(p, true);
   all[4]->GetComponent<EnemyActions>()->Attack();
   all[5]->Provoked(p, true);
@@ -179,7 +179,7 @@ TEST_F(EnemyGeneratorTest, ASpecialEnemyLeavesTheListAndLosesItsEnemyPartWhenRem
   generator->Init();
   Enemy* special = generator->enemyList[2].get();
   GameObject* object = &special->gameObject();
-  special->extra = Constants::kExtraSpecialLion;
+  special->tuning.extra = Constants::kExtraSpecialLion;
   special->transform().SetPosition({0, 3, 0});
   object->SetActive(true);
   special->Init();
@@ -202,7 +202,7 @@ TEST_F(EnemyGeneratorTest, AHandPlacedEnemyJoinsTheListOnceAndIsNeverDrawn) {
   Frames(2);
   ASSERT_EQ(generator->enemyList.size(), 2u);
   EXPECT_EQ(generator->enemyList[1].get(), hand);
-  EXPECT_EQ(hand->state, S::kEnemyIdle);
+  EXPECT_EQ(hand->State(), S::kEnemyIdle);
   generator->AddEnemy(hand);
   EXPECT_EQ(generator->enemyList.size(), 2u);
   Enemy* pooled = generator->enemyList[0].get();

@@ -231,7 +231,7 @@ bool Autopilot::Survive(Engine& engine, HxPlayer& player) {
   }
   if (!target) return false;
   Vector3 to = target->transform().position() - here;
-  float reach = player.attackRadius * 0.8f;
+  float reach = player.tuning.attackRadius * 0.8f;
   if (to.magnitude() > reach) {
     activity_ = "hunting";
     Steer(player, to, 1.0f);

@@ -75,7 +75,7 @@ void EnemyGenerator::BuildPool() {
         if (go) Destroy(go);
         continue;
       }
-      entryTypes_[i] = e->type;
+      entryTypes_[i] = e->Type();
       e->Reset();
       e->EnableComponents(false, false);
       go->SetActive(false);
@@ -154,7 +154,7 @@ void EnemyGenerator::ReduceEnemies(Enemy* enemy) {
     enemy->isCountedInPopulation = false;
     totalEnemies = std::max(0, totalEnemies - 1);
   }
-  if (enemy->extra == Constants::kExtraNone) return;
+  if (enemy->tuning.extra == Constants::kExtraNone) return;
   auto it = std::find_if(enemyList.begin(), enemyList.end(), [enemy](const Ref<Enemy>& e) { return e.get() == enemy; });
   if (it == enemyList.end()) return;
   enemyList.erase(it);
@@ -166,7 +166,8 @@ std::vector<Enemy*> EnemyGenerator::GetProvokedEnemies() const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
     if (!e || e->IsDestroying()) continue;
-    if (e->state == S::kEnemyRunning || e->state == S::kEnemyChangingDirection || e->state == S::kEnemyAttacking) {
+    if (e->State() == S::kEnemyRunning || e->State() == S::kEnemyChangingDirection ||
+        e->State() == S::kEnemyAttacking) {
       out.push_back(e);
     }
   }
@@ -183,9 +184,9 @@ std::vector<int> EnemyGenerator::Counts() const {
 }
 
 bool EnemyGenerator::HasLeftPlay(const Enemy& e, const HxPlayer* player) const {
-  if (e.IsFree() || e.isCountedInPopulation || e.isColliderTriggerEnemy || e.extra != Constants::kExtraNone) return false;
+  if (e.IsFree() || e.isCountedInPopulation || e.isColliderTriggerEnemy || e.tuning.extra != Constants::kExtraNone) return false;
   if (e.IsDestroying()) return false;
-  if (e.state == S::kEnemyEaten || !e.gameObject().activeSelf()) return true;
+  if (e.State() == S::kEnemyEaten || !e.gameObject().activeSelf()) return true;
   if (!e.IsDead() || e.IsVisible()) return false;
   // A body the creature is eating or carrying stays its meal.
   return !player || player->eatingEnemy.get() != &e;
@@ -240,7 +241,7 @@ bool EnemyGenerator::PlaceEnemy(Vector3 dir, bool areInitialOnes, Vector2 offset
 Enemy* EnemyGenerator::FindFree(Constants::EnemyType t) const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
-    if (e && e->IsFree() && e->type == t && !e->isColliderTriggerEnemy) return e;
+    if (e && e->IsFree() && e->Type() == t && !e->isColliderTriggerEnemy) return e;
   }
   return nullptr;
 }

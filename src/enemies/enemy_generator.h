@@ -22,7 +22,7 @@
 
 #include "common/constants.h"
 #include "common/run_services.h"
-#include "modes/wave_data.h"  // EnemyData: a template path and a count, shared with battles
+#include "enemies/wave_data.h"  // EnemyData: a template path and a count, shared with battles
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"

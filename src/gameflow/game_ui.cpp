@@ -138,7 +138,7 @@ void GameUI::UpdateUI() {
     if (Ref<Button>* b = SpellButton(type)) ShowButton(*b, charges && charges->Count(type) > 0);
   }
   HxPlayer* player = Player();
-  ShowButton(flyButton, player && player->canHighFly);
+  ShowButton(flyButton, player && player->tuning.canHighFly);
   if (timeText) {
     timeText->gameObject().SetActive(run && run->mode && run->mode->ShowsTimer());
   }

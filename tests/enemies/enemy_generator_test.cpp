@@ -57,7 +57,7 @@ TEST_F(EnemyGeneratorTest, InitBuildsThePoolInOrderFreeAndHidden) {
     EXPECT_TRUE(e->IsFree());
     EXPECT_FALSE(e->gameObject().activeSelf());
     EXPECT_EQ(e->transform().parent(), &generator->enemyPool->transform());
-    EXPECT_EQ(e->type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
+    EXPECT_EQ(e->tuning.type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
   }
 }
 
@@ -165,11 +165,11 @@ TEST_F(EnemyGeneratorTest, ProvokedEnemiesAreTheRunningTurningAndAttackingOnesIn
     all[i]->transform().SetPosition({static_cast<float>(i) * 6.0f, 3.0f, 0.0f});
     all[i]->gameObject().SetActive(true);
     all[i]->Init();
-    all[i]->speed = 0;
+    all[i]->tuning.speed = 0;
   }
   all[1]->Provoked(p, true);
   all[3]->Provoked(p, true);
-  all[3]->state = S::kEnemyChangingDirection;
+  all[3]->SetState(S::kEnemyChangingDirection);
   all[4]->Provoked(p, true);
   all[4]->GetComponent<EnemyActions>()->Attack();
   all[5]->Provoked(p, true);
@@ -182,7 +182,7 @@ TEST_F(EnemyGeneratorTest, ASpecialEnemyLeavesTheListAndLosesItsEnemyPartWhenRem
   generator->Init();
   Enemy* special = generator->enemyList[2].get();
   GameObject* object = &special->gameObject();
-  special->extra = Constants::kExtraSpecialLion;
+  special->tuning.extra = Constants::kExtraSpecialLion;
   special->transform().SetPosition({0, 3, 0});
   object->SetActive(true);
   special->Init();
@@ -205,7 +205,7 @@ TEST_F(EnemyGeneratorTest, AHandPlacedEnemyJoinsTheListOnceAndIsNeverDrawn) {
   Frames(2);
   ASSERT_EQ(generator->enemyList.size(), 2u);
   EXPECT_EQ(generator->enemyList[1].get(), hand);
-  EXPECT_EQ(hand->state, S::kEnemyIdle);
+  EXPECT_EQ(hand->State(), S::kEnemyIdle);
   generator->AddEnemy(hand);
   EXPECT_EQ(generator->enemyList.size(), 2u);
   Enemy* pooled = generator->enemyList[0].get();
@@ -233,7 +233,7 @@ class PoolReturnTest : public EnemyGeneratorTest {
     generator->PlaceRegularEnemies();
     ASSERT_FALSE(Wolf().IsFree());
     Wolf().OnRendererVisible();
-    Wolf().speed = 0;
+    Wolf().tuning.speed = 0;
     Frames(1);
   }
   void Kill() {
@@ -263,18 +263,18 @@ TEST_F(PoolReturnTest, AnEnemyThatLeftPlayIsPlacedAgainByALaterPassAsGoodAsNew) 
   const std::pair<Leave, const char*> cases[] = {
       {Leave::kEaten, "eaten"}, {Leave::kOutOfSight, "a body that dropped out of sight"}, {Leave::kStrayed, "strayed"}};
   PlaceWolf();
-  const int health = Wolf().health, bite = Wolf().damageValue;
+  const int health = Wolf().health, bite = Wolf().DamageValue();
   for (const auto& [how, name] : cases) {
     LeavePlay(how);
     ASSERT_EQ(generator->totalEnemies, 0) << name << ": it left the count";
     Frames(1);
     PlaceWolf();
     Enemy& w = Wolf();
-    EXPECT_EQ(w.state, S::kEnemyIdle) << name << ": placed again";
+    EXPECT_EQ(w.State(), S::kEnemyIdle) << name << ": placed again";
     EXPECT_TRUE(w.gameObject().activeSelf()) << name;
     EXPECT_EQ(generator->totalEnemies, 1) << name;
     EXPECT_EQ(w.health, health) << name;
-    EXPECT_EQ(w.damageValue, bite) << name << ": the bite is scaled from the template each time";
+    EXPECT_EQ(w.DamageValue(), bite) << name << ": the bite is scaled from the template each time";
     EXPECT_FALSE(w.ragdollSwitcher->isRagdollOn()) << name;
     ASSERT_NE(w.body(), nullptr) << name << ": its body is back";
     EXPECT_FALSE(w.mainCollider()->isTrigger()) << name;

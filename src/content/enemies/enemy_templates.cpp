@@ -121,24 +121,16 @@ ParticleEffect& AddEffect(GameObject& root, const char* name, Vector3 at, Color 
 void AddEnemy(GameObject& root, GameObject& model, const EnemySpec& s) {
   auto* e = root.AddComponent<Enemy>();
   e->model = Ref<GameObject>(&model);
-  e->type = s.type;
-  e->canAttack = s.canAttack;
-  e->isSmall = s.isSmall;
-  e->onWaterOnly = s.onWaterOnly;
-  e->canDrown = s.canDrown;
-  e->maxHealth = s.maxHealth;
-  e->damageValue = s.damageValue;
-  e->rewardValue = s.rewardValue;
-  e->speed = s.speed;
+  e->tuning = s.tuning;
   e->instructionNumber = s.kind;
   e->placementYPosAdd = 0.02f;
   e->linecastTargetLayer = (1 << 0) | (1 << kTerrainLayer) | (1 << kEnemyLayer) | (1 << 8);
-  e->graphicPrefab = s.canAttack ? MarkerShape::kTriangle : MarkerShape::kCircle;
+  e->graphicPrefab = s.tuning.canAttack ? MarkerShape::kTriangle : MarkerShape::kCircle;
   e->graphicColor = s.markerColor;
   ResourceRegistry& res = Engine::Current().resources();
   e->attackClip = res.Load<AudioClip>(sound_paths::kEnemyAttack);
   e->deathClip = res.Load<AudioClip>(sound_paths::kEnemyDeath);
-  if (s.canAttack) e->attackBeginClip = res.Load<AudioClip>(sound_paths::kEnemyRoar);
+  if (s.tuning.canAttack) e->attackBeginClip = res.Load<AudioClip>(sound_paths::kEnemyRoar);
   if (s.death == EnemyDeath::kRagdoll) {
     e->enableRagdoll = true;
     e->ragdollSwitcher = Ref<RagdollSwitcher>(model.GetComponent<RagdollSwitcher>());

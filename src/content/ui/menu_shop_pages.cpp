@@ -3,9 +3,9 @@
 #include "content/ui/menu_widgets.h"
 #include "content/ui/spell_shop_offers.h"
 #include "gameflow/game_ui.h"
-#include "menus/craft_items_ui.h"
 #include "menus/magic_spell_button.h"
 #include "menus/menu_ui.h"
+#include "menus/spell_shop_ui.h"
 #include "menus/upgrades_ui.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -24,7 +24,7 @@ Text& PointsHeader(Transform& page) {
                  kGold);
 }
 
-void SpellCard(Transform& grid, CraftItemsUI& shop, const SpellOffer& offer, Vector2 at, Vector2 upright) {
+void SpellCard(Transform& grid, SpellShopUI& shop, const SpellOffer& offer, Vector2 at, Vector2 upright) {
   Button& card = Portrait(AddMenuButton(std::string("Spell_") + std::string(MagicTypeName(offer.type)), &grid,
                                         {{0.5f, 0.5f}, at, {290.0f, 180.0f}}, "", kButton, 28, nullptr),
                           {{0.5f, 0.5f}, upright, {290.0f, 180.0f}});
@@ -44,7 +44,7 @@ void SpellCard(Transform& grid, CraftItemsUI& shop, const SpellOffer& offer, Vec
   RectTransform::Of(level.gameObject()).Stretch(0, 0, 0, 56);  // below the name, which stays readable
 
   MagicSpellButton* spell = card.gameObject().AddComponent<MagicSpellButton>();
-  spell->craftItemsUI = Ref<CraftItemsUI>(&shop);
+  spell->spellShopUI = Ref<SpellShopUI>(&shop);
   spell->magicType = offer.type;
   spell->priceText = Ref<Text>(&price);
   spell->countText = Ref<Text>(&count);
@@ -85,10 +85,10 @@ void UpgradeRow(Transform& page, UpgradesUI& ui, const StatRow& row, float y, fl
 
 GameObject& BuildSpellShopPage(Transform& parent, MenuUI& menu) {
   GameObject& page = Page("page_magic", parent);
-  CraftItemsUI* shop = page.AddComponent<CraftItemsUI>();
+  SpellShopUI* shop = page.AddComponent<SpellShopUI>();
   shop->menuUI = Ref<MenuUI>(&menu);
   shop->totalAdventurePointsText = Ref<Text>(&PointsHeader(page.transform()));
-  menu.craftItemsUI = Ref<CraftItemsUI>(shop);
+  menu.spellShopUI = Ref<SpellShopUI>(shop);
   const auto& offers = SpellShopOffers();
   for (size_t i = 0; i < offers.size(); ++i) {
     float x = -450.0f + 300.0f * static_cast<float>(i % 4);

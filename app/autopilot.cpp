@@ -118,8 +118,8 @@ void Autopilot::CountKills() {
       ++kills_;
     }
   }
-  // Forget enemies that are gone for good.
-  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
+  // Forget enemies that are gone for good, or back in the pool: placed again, they die again.
+  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r || !r->IsDead(); });
 }
 
 Enemy* Autopilot::NearestLivingEnemy(Vector3 from, float within) const {
@@ -250,7 +250,7 @@ bool Autopilot::Survive(HxPlayer& player) {
   }
   if (!target) return false;
   Vector3 to = target->transform().position() - here;
-  float reach = player.attackRadius * 0.8f;
+  float reach = player.tuning.attackRadius * 0.8f;
   if (to.magnitude() > reach) {
     activity_ = "hunting";
     Steer(player, to, 1.0f);

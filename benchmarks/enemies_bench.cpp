@@ -42,7 +42,7 @@ class SlopeProbe : public Behaviour {
   }
 };
 
-float RayLength(const Enemy& e, const Collider& c) { return c.bounds().extents.y * (e.isSmall ? 10.0f : 5.0f); }
+float RayLength(const Enemy& e, const Collider& c) { return c.bounds().extents.y * (e.tuning.isSmall ? 10.0f : 5.0f); }
 
 std::unique_ptr<bench::PlayingWorld> BuildWorld(int enemies) {
   auto w = std::make_unique<bench::PlayingWorld>();

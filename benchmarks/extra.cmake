@@ -7,10 +7,12 @@ if(TARGET wk_bench_frame)
   endif()
 endif()
 
-# The physics benchmark measures raw Bullet beside our physics layer.
-if(TARGET wk_bench_physics)
-  target_link_libraries(wk_bench_physics PRIVATE PkgConfig::BULLET)
-endif()
+# The physics, world and session benchmarks measure raw Bullet beside our layer.
+foreach(raw IN ITEMS wk_bench_physics wk_bench_enemies wk_bench_session)
+  if(TARGET ${raw})
+    target_link_libraries(${raw} PRIVATE PkgConfig::BULLET)
+  endif()
+endforeach()
 
 # The room benchmark runs the real service in-process beside a raw ENet relay.
 if(TARGET wk_bench_rooms)

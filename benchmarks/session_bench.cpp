@@ -5,7 +5,8 @@
 //   - 600 s of game time on the default world with the built-in autopilot playing and without it
 //     (the menu showing, the world paused behind it), as game seconds per wall second, beside raw
 //     Bullet stepping the same terrain and bodies (the world as the run starts) for 600 s;
-//   - heap allocations per frame over each run.
+//   - heap allocations per frame over each run, and over its second half alone (the scene long
+//     built: what play itself allocates).
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -109,6 +110,7 @@ void RunSession(benchmark::State& state, bool autopilot) {
   double wall = 0.0;
   long frames = 0;
   long allocations = 0;
+  long lateAllocations = 0;  // in the second half, long after the scene was built
   for (auto _ : state) {
     state.PauseTiming();
     TempDir dir;
@@ -118,9 +120,12 @@ void RunSession(benchmark::State& state, bool autopilot) {
     state.ResumeTiming();
     const long before = bench::HeapAllocations();
     const Clock::time_point start = Clock::now();
-    session.RunHeadless(kRunSeconds);
+    session.RunHeadless(kRunSeconds / 2);
+    const long halfway = bench::HeapAllocations();
+    session.RunHeadless(kRunSeconds / 2);
     wall += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += bench::HeapAllocations() - before;
+    lateAllocations += bench::HeapAllocations() - halfway;
     frames += static_cast<long>(kRunSeconds * 60.0 + 0.5);
     state.PauseTiming();
     if (autopilot) {
@@ -133,6 +138,7 @@ void RunSession(benchmark::State& state, bool autopilot) {
   }
   state.counters["game s/wall s"] = kRunSeconds * static_cast<double>(state.iterations()) / wall;
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocs/frame late"] = 2.0 * static_cast<double>(lateAllocations) / static_cast<double>(frames);
 }
 
 void BM_HeadlessRunWithAutopilot(benchmark::State& state) { RunSession(state, true); }

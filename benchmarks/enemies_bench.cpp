@@ -74,8 +74,8 @@ void BM_RawBulletSameWorld(benchmark::State& state) {
     auto* idle = e->GetComponent<PhysicalIdleMovement>();
     Collider* c = e->GetComponent<Collider>();
     if (e->IsFree() || !idle || !c) continue;
-    wanderers.push_back({e->GetComponent<Rigidbody>(), idle->speed * Time::fixedDeltaTime(), idle->moveDistance,
-                         RayLength(*e, *c)});
+    wanderers.push_back(
+        {e->GetComponent<Rigidbody>(), idle->speed * Time::fixedDeltaTime(), idle->moveDistance, RayLength(*e, *c)});
   }
   bench::RawBulletMirror raw(w->engine(), wanderers);
   state.counters["live"] = static_cast<double>(wanderers.size());
@@ -88,7 +88,10 @@ void BM_RawBulletSameWorld(benchmark::State& state) {
 struct Registration {
   Registration() {
     for (int n : kSizes) {
-      benchmark::RegisterBenchmark("BM_WorldFrame", BM_WorldFrame)->Arg(n)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark("BM_WorldFrame", BM_WorldFrame)
+          ->Arg(n)
+          ->Iterations(kTimedFrames)
+          ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark("BM_RawBulletSameWorld", BM_RawBulletSameWorld)
           ->Arg(n)
           ->Iterations(kTimedFrames)

@@ -25,7 +25,8 @@ std::vector<wk::content::SoundRecipe> AllRecipes() {
 std::vector<std::shared_ptr<wk::AudioClip>> MakeClips(const std::vector<wk::content::SoundRecipe>& recipes) {
   std::vector<std::shared_ptr<wk::AudioClip>> clips;
   clips.reserve(recipes.size());
-  for (const auto& r : recipes) clips.push_back(wk::content::RenderSound(wk::content::ClipNameOf(r.path), r.layers, r.minLength));
+  for (const auto& r : recipes)
+    clips.push_back(wk::content::RenderSound(wk::content::ClipNameOf(r.path), r.layers, r.minLength));
   return clips;
 }
 

@@ -15,7 +15,8 @@ namespace wk::bench::detail {
 inline void* CountedAlloc(std::size_t n, std::size_t align) {
   g_heapAllocations.fetch_add(1, std::memory_order_relaxed);
   if (n == 0) n = 1;
-  void* p = align > alignof(std::max_align_t) ? std::aligned_alloc(align, (n + align - 1) / align * align) : std::malloc(n);
+  void* p =
+      align > alignof(std::max_align_t) ? std::aligned_alloc(align, (n + align - 1) / align * align) : std::malloc(n);
   return p;
 }
 }  // namespace wk::bench::detail

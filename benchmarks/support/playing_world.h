@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/run_services.h"
 #include "content/content.h"
 #include "content/enemies/enemy_templates.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
-#include "common/run_services.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"

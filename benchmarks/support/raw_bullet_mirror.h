@@ -28,8 +28,8 @@ class RawBulletMirror {
  public:
   struct Wanderer {
     const Rigidbody* body;
-    float speed;         // metres per second along the heading
-    float pathLength;    // from the middle to either end
+    float speed;       // metres per second along the heading
+    float pathLength;  // from the middle to either end
     float rayLength;
   };
 
@@ -108,7 +108,8 @@ class RawBulletMirror {
   static int LayerOf(const GameObject& go) { return go.layer() >= 0 && go.layer() < 32 ? go.layer() : 0; }
 
   physics_detail::ShapeData& Shape(const Collider& c) {
-    shapes_.push_back(std::make_unique<physics_detail::ShapeData>(physics_detail::BuildShape(c, c.transform().lossyScale())));
+    shapes_.push_back(
+        std::make_unique<physics_detail::ShapeData>(physics_detail::BuildShape(c, c.transform().lossyScale())));
     return *shapes_.back();
   }
 

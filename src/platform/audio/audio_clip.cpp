@@ -28,7 +28,8 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, size_t frame
 void AudioClip::CheckHeader() const {
   if (name_.empty()) throw std::invalid_argument("an audio clip needs a name");
   if (frequency_ <= 0) throw std::invalid_argument("audio clip '" + name_ + "' needs a frequency above 0");
-  if (channels_ != 1 && channels_ != 2) throw std::invalid_argument("audio clip '" + name_ + "' must be mono or stereo");
+  if (channels_ != 1 && channels_ != 2)
+    throw std::invalid_argument("audio clip '" + name_ + "' must be mono or stereo");
 }
 
 void AudioClip::Prepare() const {

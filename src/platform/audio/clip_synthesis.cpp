@@ -22,12 +22,15 @@ double EndFrequency(const ClipSynthesis& p) { return p.endFrequency < 0.0 ? p.ba
 
 void CheckSynthesis(const std::string& name, const ClipSynthesis& p) {
   Check(!name.empty(), name, "a clip needs a name");
-  Check(std::isfinite(p.duration) && p.duration > 0.0 && p.duration <= 600.0, name, "duration must be above 0 and at most 600 s");
+  Check(std::isfinite(p.duration) && p.duration > 0.0 && p.duration <= 600.0, name,
+        "duration must be above 0 and at most 600 s");
   Check(p.sampleRate >= 8000 && p.sampleRate <= 192000, name, "sample rate must be within 8000 … 192000");
   const double nyquist = p.sampleRate / 2.0;
   const double endFrequency = EndFrequency(p);
-  Check(Within(p.baseFrequency, 0.0, nyquist) && p.baseFrequency < nyquist, name, "base frequency must be 0 or above and below half the sample rate");
-  Check(Within(endFrequency, 0.0, nyquist) && endFrequency < nyquist, name, "end frequency must be below half the sample rate");
+  Check(Within(p.baseFrequency, 0.0, nyquist) && p.baseFrequency < nyquist, name,
+        "base frequency must be 0 or above and below half the sample rate");
+  Check(Within(endFrequency, 0.0, nyquist) && endFrequency < nyquist, name,
+        "end frequency must be below half the sample rate");
   Check(Within(p.noiseAmount, 0.0, 1.0), name, "noise amount must be within 0 … 1");
   Check(Within(p.attack, 0.0, 1e9) && Within(p.decay, 0.0, 1e9), name, "attack and decay must be 0 or above");
   Check(Within(p.amplitude, 0.0, 1.0), name, "amplitude must be within 0 … 1");

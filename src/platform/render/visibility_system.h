@@ -51,11 +51,11 @@ class VisibilitySystem : public EngineSystem {
     Bounds bounds;
     const Mesh* mesh = nullptr;  // what bounds were worked out from
     uint64_t meshVersion = 0;
-    bool live = true;           // enabled on an active object
-    bool stale = true;          // bounds to work out again
-    bool staleMesh = true;      // the mesh to look up again (the object's components changed)
-    bool visible = false;       // as the renderer reads
-    bool toldWhenOff = false;   // switched off on an active object: going invisible is told
+    bool live = true;          // enabled on an active object
+    bool stale = true;         // bounds to work out again
+    bool staleMesh = true;     // the mesh to look up again (the object's components changed)
+    bool visible = false;      // as the renderer reads
+    bool toldWhenOff = false;  // switched off on an active object: going invisible is told
   };
   struct TransformWatch final : TransformObserver {
     VisibilitySystem* system = nullptr;

@@ -29,7 +29,8 @@ void WorldImpl::MarkBody(BodyRecord& b, uint8_t bits) {
 
 void WorldImpl::Unmark(ColliderRecord& rec) {
   if (rec.dirty == 0) return;
-  if (rec.dirtyIndex < dirtyColliders.size() && dirtyColliders[rec.dirtyIndex] == &rec) dirtyColliders[rec.dirtyIndex] = nullptr;
+  if (rec.dirtyIndex < dirtyColliders.size() && dirtyColliders[rec.dirtyIndex] == &rec)
+    dirtyColliders[rec.dirtyIndex] = nullptr;
   rec.dirty = 0;
 }
 

@@ -41,7 +41,8 @@ void Autopilot::Tick(Engine& engine) {
   GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   run_ = run;
-  if (!start_.started()) {
+  if (!startsRun_ && !run->player) return;  // until the run it plays has begun
+  if (startsRun_ && !start_.started()) {
     if (start_.Tick(engine, *run)) activity_ = "starting";
     return;
   }

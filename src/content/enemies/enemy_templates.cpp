@@ -178,7 +178,7 @@ void RegisterEnemyTemplates(Engine& engine) {
     engine.resources().RegisterAsset<AnimatorController>(ControllerPath(kind), BuildEnemyAnimator(s));
     engine.resources().RegisterTemplate(
         EnemyTemplatePath(kind),
-        Template{std::string("Enemy_") + std::to_string(kind), Vector3::zero(), Quaternion::identity(),
+        Template{s.name, Vector3::zero(), Quaternion::identity(),
                  [kind](GameObject& root) { BuildEnemy(root, kind); }});
   }
 }

@@ -2,8 +2,8 @@
 // Keeps what the run report says about a battle: the level, its outcome, the stars stored for it,
 // the seconds left and the enemies killed of the level's total. The level goes with its scene
 // when the game returns to the menu; the watch keeps the last it saw.
-#include "run_report.h"
 #include "platform/scene/object.h"
+#include "run_report.h"
 
 namespace wk {
 class BattlesController;

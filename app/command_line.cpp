@@ -52,7 +52,9 @@ std::string UsageText() {
          "  --play                headless: start offline play and leave the creature alone\n"
          "  --battle N            start battle level N (1-12) at once, locked or not; a headless\n"
          "                        run ends once the level is decided and the menu is back\n"
-         "  --variant NAME        creature variant: " + VariantList() + " (default Amberfall)\n"
+         "  --variant NAME        creature variant: " +
+         VariantList() +
+         " (default Amberfall)\n"
          "  --data-dir DIR        where preferences live (default $XDG_DATA_HOME/wildkin)\n"
          "  --seed N              seed of the world and of every random draw (default 1)\n"
          "  --report json         print a JSON report of the run on stdout at exit\n"

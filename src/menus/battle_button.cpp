@@ -21,7 +21,7 @@ void BattleButton::Init(int level, std::function<void(int)> onClick) {
   levelNumber = level;
   if (levelText) levelText->set_text(std::to_string(level));
   if (button_) button_->onClick.Remove(clickToken_);
-  button_ = Ref<Button>(GetComponent<Button>());
+  button_ = Ref<Button>(gameObject().GetComponentInChildren<Button>(true));
   if (button_) {
     clickToken_ = button_->onClick.Add([level, onClick = std::move(onClick)] {
       if (onClick) onClick(level);

@@ -24,8 +24,8 @@ class BattleButton : public Behaviour {
   std::vector<Ref<StarGroup>> stars;  // the first, second and third star
   int levelNumber = 0;
 
-  // Shows `level`, makes a click of the button on this object call `onClick(level)`, shows the
-  // stars.
+  // Shows `level`, makes a click of the button on this object (or its first child button) call
+  // `onClick(level)`, shows the stars.
   void Init(int level, std::function<void(int)> onClick);
   // Star i (from 1) is filled exactly when the level's stored stars are at least i.
   void UpdateStars();

@@ -56,11 +56,12 @@ int BattleItems::GetMaximumUnlockedLevel() const {
 }
 
 void BattleItems::OnClickBattleButton(int levelNumber) {
-  PlayButtonClickSound();
   if (!IsUnlocked(levelNumber)) {
+    PlayButtonClickSound();
     if (menuUI) menuUI->ShowClosablePopup(kLockedText);
     return;
   }
+  // Starting the level closes the menu with its click.
   if (BattlesController* levels = run ? OfferedBattleLevels(*run) : nullptr) levels->Init(levelNumber);
 }
 

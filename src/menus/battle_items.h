@@ -20,9 +20,9 @@ class BattleItems : public BaseUIPanel {
   static constexpr int kLevelCount = 12;
   static constexpr const char* kLockedText = "完成上一级别以解锁此级别。";
 
-  Template battleButtonPrefab;               // an object with a BattleButton
-  Ref<GameObject> buttonsParentTransform;    // where the buttons go
-  Ref<MenuUI> menuUI;                        // its popup explains a lock
+  Template battleButtonPrefab;             // an object with a BattleButton
+  Ref<GameObject> buttonsParentTransform;  // where the buttons go
+  Ref<MenuUI> menuUI;                      // its popup explains a lock
   int columns = 6;
   Vector2 spacing{130.0f, 115.0f};  // from one button's centre to the next
 

@@ -95,7 +95,8 @@ Vector3 BattlesController::DropPoint(const std::array<Vector3, kDropDirectionCou
 
 bool BattlesController::HasLevel(int levelNumber) const {
   if (levelNumber < 1 || static_cast<size_t>(levelNumber) > waveGroups.size()) return false;
-  for (const EnemyCollection& g : CollectEnemies(waveGroups[static_cast<size_t>(levelNumber - 1)], engine().resources())) {
+  for (const EnemyCollection& g :
+       CollectEnemies(waveGroups[static_cast<size_t>(levelNumber - 1)], engine().resources())) {
     if (g.Count > 0) return true;
   }
   return false;
@@ -150,8 +151,8 @@ void BattlesController::StartArenaMusic() {
   SoundManager* sounds = run ? run->sounds.get() : nullptr;
   if (!sounds) return;
   sounds->StopBackgroundMusic();
-  AudioSource* music = sounds->GetAudioSource(engine().resources().Load<AudioClip>(kArenaMusicPath),
-                                              Controller::GetMusicValue());
+  AudioSource* music =
+      sounds->GetAudioSource(engine().resources().Load<AudioClip>(kArenaMusicPath), Controller::GetMusicValue());
   if (!music) return;
   music->loop = true;
   music->Play();

@@ -1,10 +1,10 @@
 #include "modes/battles_run_mode.h"
 
 #include "common/text_format.h"
-#include "modes/battles_controller.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/ui_controller.h"
+#include "modes/battles_controller.h"
 
 namespace wk {
 
@@ -39,7 +39,11 @@ void BattlesRunMode::OnPlayerDied() {
   if (hud) hud->DisableGameQuitButton();
   const bool healthLeft = hud && hud->HealthValue() > 0.0f;
   if (run && run->game) run->game->ShowMessage(healthLeft ? "对不起，你没时间了" : "你被打败了！！", kBackToMenuDelay);
-  if (level) healthLeft ? level->PlayOutOfTimeSound() : level->PlayLostSound();
+  if (level && healthLeft) {
+    level->PlayOutOfTimeSound();
+  } else if (level) {
+    level->PlayLostSound();
+  }
   Invoke("ShowBattlesGameOverItems", kBackToMenuDelay);
 }
 

@@ -83,8 +83,8 @@ void BuildBattleButton(GameObject& root) {
   Button& face = AddMenuButton("LevelButton", &root.transform(), {{0.5f, 0.5f}, {}, kButtonSize}, "", kButton, 20, {});
   RectTransform::Of(face.gameObject()).Stretch();
   auto* button = root.AddComponent<BattleButton>();
-  button->levelText = Ref<Text>(&AddText("LevelText", &root.transform(), {{0.5f, 1.0f}, {0.0f, -8.0f}, {100.0f, 54.0f}},
-                                         "", 40));
+  button->levelText =
+      Ref<Text>(&AddText("LevelText", &root.transform(), {{0.5f, 1.0f}, {0.0f, -8.0f}, {100.0f, 54.0f}}, "", 40));
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1.0f) * (kStarDiameter + 6.0f);
     GameObject& slot = Panel("Star" + std::to_string(i + 1), &root.transform(),

@@ -39,23 +39,17 @@ ReskinData Record(ReskinGameType skin, const char* appName, const char* creature
 const std::vector<ReskinData>& VariantRecords() {
   static const std::vector<ReskinData> records = {
       Record(ReskinGameType::Amberfall, "Wildkin: Amberfall", "琥珀狼", "琥珀狼：荒野生存", "amberfall", 8, 10, 0.0f,
-             1.8f, 0,
-             BattlePlan{kWolf, kBoar, 4, 34, false}),
+             1.8f, 0, BattlePlan{kWolf, kBoar, 4, 34, false}),
       Record(ReskinGameType::Brackenmoor, "Wildkin: Brackenmoor", "蕨野熊", "蕨野熊：森林之王", "brackenmoor", 8, 10,
-             0.05f, 1.6f, 1,
-             BattlePlan{kWolf, kBoar, 3, 50, false}),
-      Record(ReskinGameType::Cinderhollow, "Wildkin: Cinderhollow", "烬谷龙", "烬谷龙：火焰天空", "cinderhollow", 10, 15,
-             0.15f, 2.0f, 2,
-             BattlePlan{kWolf, kBoar, 6, 40, true}),
+             0.05f, 1.6f, 1, BattlePlan{kWolf, kBoar, 3, 50, false}),
+      Record(ReskinGameType::Cinderhollow, "Wildkin: Cinderhollow", "烬谷龙", "烬谷龙：火焰天空", "cinderhollow", 10,
+             15, 0.15f, 2.0f, 2, BattlePlan{kWolf, kBoar, 6, 40, true}),
       Record(ReskinGameType::Duskwater, "Wildkin: Duskwater", "暮水鳄", "暮水鳄：沼泽猎手", "duskwater", 8, 10, 0.0f,
-             1.8f, 3,
-             BattlePlan{kBoar, kWolf, 5, 34, true}),
+             1.8f, 3, BattlePlan{kBoar, kWolf, 5, 34, true}),
       Record(ReskinGameType::Emberpeak, "Wildkin: Emberpeak", "炎峰鹰", "炎峰鹰：山巅之翼", "emberpeak", 6, 12, 0.1f,
-             1.5f, 4,
-             BattlePlan{kWolf, kBoar, 2, 25, false}),
+             1.5f, 4, BattlePlan{kWolf, kBoar, 2, 25, false}),
       Record(ReskinGameType::Frostvale, "Wildkin: Frostvale", "霜谷虎", "霜谷虎：冰原求生", "frostvale", 8, 10, 0.2f,
-             1.9f, 5,
-             BattlePlan{kBoar, kWolf, 3, 50, true}),
+             1.9f, 5, BattlePlan{kBoar, kWolf, 3, 50, true}),
   };
   return records;
 }

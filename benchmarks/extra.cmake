@@ -11,3 +11,13 @@ endif()
 if(TARGET wk_bench_rooms)
   target_link_libraries(wk_bench_rooms PRIVATE wk_rooms_server)
 endif()
+
+# The abuse benchmark runs the wildkin-rooms executable (for its resident memory) and drives it
+# with the tests' raw protocol client.
+if(TARGET wk_bench_rooms_abuse)
+  target_sources(wk_bench_rooms_abuse PRIVATE ${PROJECT_SOURCE_DIR}/tests/net/wire_client.cpp)
+  target_include_directories(wk_bench_rooms_abuse PRIVATE ${PROJECT_SOURCE_DIR}/tests/net)
+  target_link_libraries(wk_bench_rooms_abuse PRIVATE wk_rooms_server)
+  add_dependencies(wk_bench_rooms_abuse wildkin-rooms)
+  target_compile_definitions(wk_bench_rooms_abuse PRIVATE WK_ROOMS_EXECUTABLE="$<TARGET_FILE:wildkin-rooms>")
+endif()

@@ -385,6 +385,7 @@ Result RunScenario(Target target, int rooms, double seconds) {
     o.contracts = {&BenchContract()};
     o.timeouts = net::PeerTimeouts{};
     o.logLevel = rooms::LogLevel::kError;
+    o.config.maxClientsPerAddress = 4000;  // every load client comes from loopback
     service = std::make_unique<rooms::InProcessServer>(o);
     port = service->port();
   } else {

@@ -1,5 +1,6 @@
 // Writes the starting corpora: every client and server message well formed (decoder), and short
-// sessions of a player character, an enemy, calls and states (room service).
+// sessions of a player character, an enemy, calls and states, and one that runs into every quota
+// of a room (room service).
 // Usage: fuzz_seeds <decoder corpus dir> <room service corpus dir>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,34 @@ Bytes Packet(const M& m) {
   return b;
 }
 
+NetValues Character(uint64_t helloOrder) {
+  return {int32_t{0}, int32_t{1}, int32_t{100}, std::string("n"), wk::fuzz::FuzzUserId(helloOrder)};
+}
+
+// Peers 1-3 are actors 1-3 of the room. The master spawns more enemies than the room takes,
+// actor 2 more characters than it may have and repeats a buffered call, actor 3 takes over more
+// scene views than its share and destroys some, then actor 2 leaves and peer 4 comes in.
+std::vector<std::pair<uint8_t, std::vector<uint8_t>>> QuotaSession() {
+  std::vector<std::pair<uint8_t, std::vector<uint8_t>>> s;
+  auto from = [&](uint8_t peer, const ClientMessage& m) { s.push_back({static_cast<uint8_t>(peer - 1), Packet(m)}); };
+  from(1, InstantiateMsg{kViewIdsPerActor + 1, "Duskwater/Player", false, {}, {}, Character(1)});
+  for (int32_t i = 2; i <= 9; ++i) from(1, InstantiateMsg{kViewIdsPerActor + i, "NormalEnemies/Enemy_1", true, {}, {}, {}});
+  for (int32_t i = 1; i <= 3; ++i) {
+    from(2, InstantiateMsg{2 * kViewIdsPerActor + i, "Frostvale/Player", false, {}, {}, Character(2)});
+  }
+  for (int i = 0; i < 5; ++i) {
+    from(2, CallMsg{2 * kViewIdsPerActor + 1, "EnableTransformUpdate", Delivery::kAllViaServerBuffered, 0, {}});
+  }
+  for (int32_t id = 1; id <= 6; ++id) from(3, RequestOwnershipMsg{id});
+  from(3, DestroyMsg{1});
+  from(3, DestroyMsg{2});
+  from(1, DestroyMsg{7});
+  from(2, LeaveRoomMsg{});
+  from(4, JoinRandomRoomMsg{});
+  s.push_back({4, {}});
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,8 +67,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(decoder);
   std::filesystem::create_directories(service);
 
-  // Actor 1 made the room; its user id is unknown to the seed, so its player carries a guess
-  // (the service refuses it, which is also worth exploring) while the enemy and calls are valid.
+  // Actor 1 made the room; its player carries a made-up user id (the service refuses it, which is
+  // also worth exploring) while the enemy and calls are valid.
   const int32_t player = kViewIdsPerActor + 1;
   const int32_t enemy = kViewIdsPerActor + 2;
   std::vector<ClientMessage> client = {
@@ -74,6 +103,7 @@ int main(int argc, char** argv) {
   session.push_back({4, {}});
   session.push_back({5, {}});
   Write(service, "session", wk::fuzz::FrameForService(session));
+  Write(service, "quotas", wk::fuzz::FrameForService(QuotaSession()));
 
   std::vector<ServerMessage> server = {
       WelcomeMsg{"u"},

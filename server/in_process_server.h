@@ -30,6 +30,7 @@ class InProcessServer {
 
   uint16_t port() const { return port_; }
   const ServiceStats& stats() const { return server_->stats(); }
+  const TransportStats& transportStats() const { return server_->transportStats(); }
   // CPU time the service thread has used so far.
   double ThreadCpuSeconds() const;
   // Tells the clients and stops; also done by the destructor.

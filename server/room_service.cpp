@@ -27,14 +27,21 @@ uint64_t RandomSalt() {
 
 }  // namespace
 
+std::string MakeUserId(uint64_t salt, uint64_t serial) {
+  char id[40];
+  std::snprintf(id, sizeof id, "%016llx-%llu", static_cast<unsigned long long>(salt),
+                static_cast<unsigned long long>(serial));
+  return id;
+}
+
 RoomService::RoomService(std::vector<const net::Contract*> contracts, ServerConfig config, Outbox& outbox,
                          const Logger& log)
     : contracts_(std::move(contracts)),
       config_(config),
       log_(log),
       courier_(outbox, log, stats_),
-      views_(courier_, config_),
-      userSalt_(RandomSalt()) {}
+      views_(courier_),
+      userSalt_(config.userIdSalt != 0 ? config.userIdSalt : RandomSalt()) {}
 
 const net::Contract* RoomService::ContractFor(const std::string& gameVersion) const {
   for (const net::Contract* c : contracts_) {
@@ -74,6 +81,11 @@ void RoomService::Tick(double now) {
   // turn of the loop would cost more than the traffic.
   if (now < nextSilenceCheck_) return;
   nextSilenceCheck_ = now + 0.25;
+  uint64_t entries = 0;
+  for (const auto& [serial, room] : rooms_) {
+    entries += room->viewCount() + room->buffered().size() + room->destroyedSceneViews().size();
+  }
+  stats_.roomEntries.store(entries, std::memory_order_relaxed);
   std::vector<PeerId> silent;
   for (const auto& [peer, s] : sessions_) {
     if (!s.greeted && now - s.connectedAt > config_.helloTimeoutSeconds) silent.push_back(peer);
@@ -192,10 +204,7 @@ void RoomService::Hello(Session& s, const net::HelloMsg& m, double now) {
   s.gameVersion = m.gameVersion;
   s.contract = contract;
   s.nickname = m.nickname;
-  char id[40];
-  std::snprintf(id, sizeof id, "%016llx-%llu", static_cast<unsigned long long>(userSalt_),
-                static_cast<unsigned long long>(nextUser_++));
-  s.userId = id;
+  s.userId = MakeUserId(userSalt_, nextUser_++);
   courier_.Send(s.peer, net::WelcomeMsg{s.userId});
   log_.Log(LogLevel::kInfo, "peer " + std::to_string(s.peer) + " is " + Describe(s) + " (app " + s.appId +
                                 ", version " + s.gameVersion + ")");
@@ -207,9 +216,13 @@ void RoomService::CreateRoom(Session& s, const net::CreateRoomMsg& m, double now
     log_.Log(LogLevel::kInfo, "create room refused to " + Describe(s) + ": " + why);
     (void)now;
   };
-  if (m.maxPlayers < 1 || m.maxPlayers > s.contract->maxPlayers()) {
-    return fail(NetError::kBadRoomOptions, "capacity " + std::to_string(m.maxPlayers) + " is outside 1.." +
-                                               std::to_string(s.contract->maxPlayers()));
+  // Every room of a game has the game's settings: a one-place room, or one that hides its
+  // members' user ids, only ever serves to keep players out.
+  if (m.maxPlayers != s.contract->maxPlayers() || m.publishUserIds != s.contract->publishUserIds()) {
+    return fail(NetError::kBadRoomOptions,
+                "capacity " + std::to_string(m.maxPlayers) + (m.publishUserIds ? "" : " with private user ids") +
+                    "; rooms of this game hold " + std::to_string(s.contract->maxPlayers()) +
+                    (s.contract->publishUserIds() ? " and publish user ids" : " and keep user ids private"));
   }
   if (rooms_.size() >= config_.maxRooms) return fail(NetError::kTooManyRooms, "the service holds its maximum of rooms");
   std::string name = m.name;
@@ -220,7 +233,7 @@ void RoomService::CreateRoom(Session& s, const net::CreateRoomMsg& m, double now
     return fail(NetError::kNameTaken, "name \"" + name + "\" is taken");
   }
   uint32_t serial = nextRoomSerial_++;
-  auto room = std::make_unique<Room>(serial, name, s.appId, *s.contract, m.maxPlayers, m.isOpen, m.publishUserIds);
+  auto room = std::make_unique<Room>(serial, name, s.appId, *s.contract, config_.quotas, m.isOpen);
   Room& r = *room;
   rooms_.emplace(serial, std::move(room));
   roomNames_.insert(name);
@@ -231,7 +244,9 @@ void RoomService::CreateRoom(Session& s, const net::CreateRoomMsg& m, double now
 
 void RoomService::JoinRandomRoom(Session& s, double /*now*/) {
   for (auto& [serial, room] : rooms_) {
-    if (room->appId() == s.appId && &room->contract() == s.contract && room->isOpen() && !room->isFull()) {
+    // Past a room that cannot take anyone, the search goes on: one stuck room must not stop
+    // every random join of the service.
+    if (room->appId() == s.appId && &room->contract() == s.contract && room->isOpen() && room->CanAdmit()) {
       return EnterRoom(s, *room);
     }
   }
@@ -281,7 +296,9 @@ void RoomService::LeaveRoom(Session& s, bool tellLeaver) {
   if (!room) return;
   int32_t actor = s.actor;
   bool wasMaster = room->masterActor() == actor;
-  room->RemoveMember(actor);
+  // The leaver's own objects go; room objects stay, and whatever it had taken over returns to
+  // the room (or to the creator, for another player's object).
+  Departure d = room->RemoveMember(actor);
   s.roomSerial = 0;
   s.actor = 0;
   if (tellLeaver) courier_.Send(s.peer, net::LeftRoomMsg{});
@@ -295,24 +312,8 @@ void RoomService::LeaveRoom(Session& s, bool tellLeaver) {
     return;
   }
   std::vector<PeerId> peers = room->Peers();
-  // The leaver's own objects go; room objects stay, and whatever it had taken over returns to
-  // the room (or to the creator, for another player's object).
-  std::vector<int32_t> gone;
-  std::vector<std::pair<int32_t, int32_t>> returned;
-  for (auto& [id, v] : room->views()) {
-    if (v.creator == actor && !v.roomObject && !v.scene) {
-      gone.push_back(id);
-    } else if (v.owner == actor) {
-      v.owner = (!v.roomObject && !v.scene && room->FindMember(v.creator)) ? v.creator : 0;
-      v.hasSeq = false;
-      returned.emplace_back(id, v.owner);
-    }
-  }
-  std::sort(gone.begin(), gone.end());
-  std::sort(returned.begin(), returned.end());
-  room->DropBufferedFrom(actor);
-  for (int32_t id : gone) views_.DestroyView(*room, id, peers);
-  for (auto [id, owner] : returned) courier_.Send(peers, net::OwnerChangedMsg{id, owner});
+  for (int32_t id : d.gone) views_.DestroyView(*room, id, peers);
+  for (auto [id, owner] : d.returned) courier_.Send(peers, net::OwnerChangedMsg{id, owner});
   if (wasMaster) {
     courier_.Send(peers, net::MasterSwitchedMsg{room->masterActor()});
     log_.Log(LogLevel::kInfo, "room #" + std::to_string(room->serial()) + ": actor " +

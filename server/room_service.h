@@ -23,6 +23,9 @@
 
 namespace wk::rooms {
 
+// The user id of the service's `serial`-th client (from 1) under `salt`.
+std::string MakeUserId(uint64_t salt, uint64_t serial);
+
 class RoomService {
  public:
   // `contracts`: one per game version the service accepts; they must outlive the service.
@@ -32,7 +35,7 @@ class RoomService {
   void OnConnect(PeerId peer, double now);
   void OnPacket(PeerId peer, std::span<const uint8_t> packet, double now);
   void OnDisconnect(PeerId peer, double now);
-  // Drops peers that connected but never introduced themselves.
+  // Drops peers that connected but never introduced themselves; counts the rooms' state.
   void Tick(double now);
   // Tells every connected client that the service is going away.
   void Shutdown();
@@ -40,6 +43,9 @@ class RoomService {
   const ServiceStats& stats() const { return stats_; }
   size_t sessionCount() const { return sessions_.size(); }
   size_t roomCount() const { return rooms_.size(); }
+  // Rooms by serial, oldest first; for checks from outside (the fuzz targets).
+  const std::map<uint32_t, std::unique_ptr<Room>>& rooms() const { return rooms_; }
+  const ServerConfig& config() const { return config_; }
 
  private:
   void Dispatch(Session& s, const net::ClientMessage& m, double now);

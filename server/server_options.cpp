@@ -17,7 +17,8 @@ std::optional<long long> ParseInteger(const std::string& text, long long min, lo
 
 std::string ServerUsage() {
   return "usage: wildkin-rooms [--bind ADDR] [--port P] [--max-rooms N] [--max-clients N]\n"
-         "                     [--log-level error|warn|info|debug] [--peer-timeout-ms MS]\n";
+         "                     [--max-clients-per-address N] [--log-level error|warn|info|debug]\n"
+         "                     [--peer-timeout-ms MS]\n";
 }
 
 bool ParseServerOptions(const std::vector<std::string>& args, ServerOptions& out, std::string& error) {
@@ -28,7 +29,7 @@ bool ParseServerOptions(const std::vector<std::string>& args, ServerOptions& out
       continue;
     }
     if (flag != "--bind" && flag != "--port" && flag != "--max-rooms" && flag != "--max-clients" &&
-        flag != "--log-level" && flag != "--peer-timeout-ms") {
+        flag != "--max-clients-per-address" && flag != "--log-level" && flag != "--peer-timeout-ms") {
       error = "unknown flag " + flag;
       return false;
     }
@@ -56,6 +57,10 @@ bool ParseServerOptions(const std::vector<std::string>& args, ServerOptions& out
       auto v = ParseInteger(value, 1, 4000);
       if (!v) return bad("expected a number of clients 1-4000");
       out.enet.config.maxClients = static_cast<size_t>(*v);
+    } else if (flag == "--max-clients-per-address") {
+      auto v = ParseInteger(value, 1, 4000);
+      if (!v) return bad("expected a number of clients 1-4000");
+      out.enet.config.maxClientsPerAddress = static_cast<size_t>(*v);
     } else if (flag == "--log-level") {
       auto level = ParseLogLevel(value);
       if (!level) return bad("expected error, warn, info or debug");

@@ -15,6 +15,8 @@ struct ServiceStats {
   std::atomic<uint64_t> statesRelayed{0};
   std::atomic<uint32_t> clients{0};
   std::atomic<uint32_t> rooms{0};
+  // Views, buffered calls and destroyed scene views all rooms hold, counted a few times a second.
+  std::atomic<uint64_t> roomEntries{0};
 };
 
 }  // namespace wk::rooms

@@ -41,10 +41,7 @@ void ViewTraffic::Instantiate(Session& s, Room& room, const net::InstantiateMsg&
   if (!InActorBlock(s.actor, m.viewId)) {
     return reject(NetError::kViewIdOutOfRange, ViewText(m.viewId) + " is outside the sender's block");
   }
-  if (room.views().count(m.viewId)) return reject(NetError::kViewIdTaken, ViewText(m.viewId) + " is in use");
-  if (room.liveObjectCount() >= config_.maxLiveObjectsPerRoom) {
-    return reject(NetError::kRoomLimit, "the room holds its maximum of live objects");
-  }
+  if (room.HasView(m.viewId)) return reject(NetError::kViewIdTaken, ViewText(m.viewId) + " is in use");
   if (!m.position.IsFinite() || !std::isfinite(m.rotation.x) || !std::isfinite(m.rotation.y) ||
       !std::isfinite(m.rotation.z) || !std::isfinite(m.rotation.w)) {
     return reject(NetError::kNonFinite, "position or rotation is not finite");
@@ -52,6 +49,11 @@ void ViewTraffic::Instantiate(Session& s, Room& room, const net::InstantiateMsg&
   std::string why;
   if (NetError e = contract.CheckCreationData(*form, m.data, s.userId, &why); e != NetError::kNone) {
     return reject(e, why);
+  }
+  if (m.roomObject ? room.RoomObjectsFull() : room.MemberObjectsFull(s.actor, form->kind)) {
+    return reject(NetError::kRoomLimit,
+                  m.roomObject ? "the room holds its maximum of room objects"
+                               : "the sender holds its maximum of " + contract.kind(form->kind).name + " objects");
   }
 
   LiveView v;
@@ -64,46 +66,63 @@ void ViewTraffic::Instantiate(Session& s, Room& room, const net::InstantiateMsg&
   v.position = m.position;
   v.rotation = m.rotation;
   v.data = m.data;
-  const LiveView& added = room.AddView(std::move(v));
+  const LiveView& added = room.AddObject(std::move(v));
   net::ObjectCreatedMsg out{added.viewId, added.creator, added.owner,    added.path,
                             added.roomObject, added.position, added.rotation, added.data};
   courier_.Send(room.Peers(s.actor), out);
 }
 
 void ViewTraffic::Destroy(Session& s, Room& room, const net::DestroyMsg& m, double now) {
-  LiveView* v = room.FindView(m.viewId);
-  if (!v) return courier_.Reject(s, now, NetError::kUnknownView, kDestroyOp, m.viewId, ViewText(m.viewId));
+  auto reject = [&](NetError e, std::string why) { courier_.Reject(s, now, e, kDestroyOp, m.viewId, why); };
+  const LiveView* v = Lookup(room, m.viewId);
+  if (!v) return reject(NetError::kUnknownView, ViewText(m.viewId));
   if (room.EffectiveOwner(*v) != s.actor) {
-    return courier_.Reject(s, now, NetError::kNotAllowed, kDestroyOp, m.viewId,
-                           "only the owner destroys " + ViewText(m.viewId));
+    return reject(NetError::kNotAllowed, "only the owner destroys " + ViewText(m.viewId));
   }
-  DestroyView(room, m.viewId, room.Peers(s.actor));
+  if (!v->scene) return DestroyView(room, m.viewId, room.Peers(s.actor));
+  // A scene view destroyed stays so for the room's lifetime: each member may destroy only so many.
+  bool held = room.FindView(m.viewId) != nullptr;
+  if (room.DestroyedSceneViewsFull() || (!held && room.SceneViewsFull(s.actor))) {
+    return reject(NetError::kRoomLimit, "no more scene views may be destroyed");
+  }
+  room.DestroySceneView(m.viewId, s.actor);
+  courier_.Send(room.Peers(s.actor), net::ObjectDestroyedMsg{m.viewId});
 }
 
 void ViewTraffic::DestroyView(Room& room, int32_t viewId, std::span<const PeerId> peers) {
-  room.RemoveView(viewId);
-  room.DropBufferedOn(viewId);
+  room.RemoveObject(viewId);
   courier_.Send(peers, net::ObjectDestroyedMsg{viewId});
 }
 
+const LiveView* ViewTraffic::Lookup(Room& room, int32_t viewId) {
+  if (const LiveView* v = room.FindView(viewId)) return v;
+  return room.UntouchedSceneView(viewId);
+}
+
 void ViewTraffic::RequestOwnership(Session& s, Room& room, const net::RequestOwnershipMsg& m, double now) {
-  LiveView* v = room.FindView(m.viewId);
-  if (!v) return courier_.Reject(s, now, NetError::kUnknownView, kOwnershipOp, m.viewId, ViewText(m.viewId));
+  auto reject = [&](NetError e, std::string why) { courier_.Reject(s, now, e, kOwnershipOp, m.viewId, why); };
+  const LiveView* v = Lookup(room, m.viewId);
+  if (!v) return reject(NetError::kUnknownView, ViewText(m.viewId));
   if (!room.contract().kind(v->kind).transferable) {
-    return courier_.Reject(s, now, NetError::kNotAllowed, kOwnershipOp, m.viewId,
-                           ViewText(m.viewId) + " of kind " + room.contract().kind(v->kind).name +
-                               " does not change owner");
+    return reject(NetError::kNotAllowed,
+                  ViewText(m.viewId) + " of kind " + room.contract().kind(v->kind).name + " does not change owner");
   }
   if (v->owner == s.actor) return;
   // Requests are granted in the order they arrive; a later one simply takes over again.
-  v->owner = s.actor;
-  v->hasSeq = false;
+  if (v->scene) {
+    if (room.SceneViewsFull(s.actor)) {
+      return reject(NetError::kRoomLimit, "the sender holds its maximum of scene views");
+    }
+    room.TakeSceneView(m.viewId, s.actor);
+  } else {
+    room.SetObjectOwner(*room.FindView(m.viewId), s.actor);
+  }
   courier_.Send(room.Peers(), net::OwnerChangedMsg{m.viewId, s.actor});
 }
 
 void ViewTraffic::Call(Session& s, Room& room, const net::CallMsg& m, double now) {
   auto reject = [&](NetError e, std::string why) { courier_.Reject(s, now, e, kCallOp, m.viewId, why); };
-  LiveView* v = room.FindView(m.viewId);
+  const LiveView* v = Lookup(room, m.viewId);
   if (!v) return reject(NetError::kUnknownView, "call " + m.name + " on unknown " + ViewText(m.viewId));
   const net::Contract& contract = room.contract();
   const net::CallEntry* entry = contract.FindCall(v->kind, m.name);
@@ -127,17 +146,16 @@ void ViewTraffic::Call(Session& s, Room& room, const net::CallMsg& m, double now
     target = room.FindMember(m.targetActor);
     if (!target) return reject(NetError::kUnknownTarget, m.name + ": actor " + std::to_string(m.targetActor) + " is not here");
   }
-  if (m.delivery == net::Delivery::kAllViaServerBuffered && room.buffered().size() >= config_.maxBufferedCallsPerRoom) {
-    return reject(NetError::kRoomLimit, "the room holds its maximum of buffered calls");
-  }
 
   auto packet = courier_.Encode(net::CallReceivedMsg{m.viewId, s.actor, m.name, m.delivery, m.args});
+  if (m.delivery == net::Delivery::kAllViaServerBuffered &&
+      !room.BufferCall(s.actor, m.viewId, m.name, net::Bytes(packet.begin(), packet.end()))) {
+    return reject(NetError::kRoomLimit, "the sender holds its maximum of buffered calls");
+  }
   switch (m.delivery) {
     case net::Delivery::kAll:
     case net::Delivery::kOthers: courier_.SendEncoded(room.Peers(s.actor), packet, net::Channel::kReliable); break;
     case net::Delivery::kAllViaServerBuffered:
-      room.buffered().push_back({s.actor, m.viewId, net::Bytes(packet.begin(), packet.end())});
-      [[fallthrough]];
     case net::Delivery::kAllViaServer: courier_.SendEncoded(room.Peers(), packet, net::Channel::kReliable); break;
     case net::Delivery::kOnePlayer:
       courier_.SendEncoded(std::span<const PeerId>(&target->peer, 1), packet, net::Channel::kReliable);
@@ -157,25 +175,30 @@ void ViewTraffic::Stream(Session& s, Room& room, const net::StreamMsg& m, double
     courier_.Reject(s, now, e, kStreamOp, viewId, why);
   };
   for (const net::ViewState& state : m.states) {
+    // An untouched scene view keeps no state, so no sequence either (views that stream are
+    // instantiated ones in every game so far).
     LiveView* v = room.FindView(state.viewId);
-    if (!v) {
+    const LiveView* view = v ? v : room.UntouchedSceneView(state.viewId);
+    if (!view) {
       reject(NetError::kUnknownView, state.viewId, "state for unknown " + ViewText(state.viewId));
       continue;
     }
-    if (room.EffectiveOwner(*v) != s.actor) {
+    if (room.EffectiveOwner(*view) != s.actor) {
       reject(NetError::kNotAllowed, state.viewId, "state for " + ViewText(state.viewId) + " from a non-owner");
       continue;
     }
     std::string why;
-    if (NetError e = room.contract().CheckState(v->kind, state, &why); e != NetError::kNone) {
+    if (NetError e = room.contract().CheckState(view->kind, state, &why); e != NetError::kNone) {
       reject(e, state.viewId, why);
       continue;
     }
-    // A late packet never overwrites a newer one.
-    if (v->hasSeq && v->streamSender == s.actor && static_cast<int32_t>(state.seq - v->lastSeq) <= 0) continue;
-    v->hasSeq = true;
-    v->lastSeq = state.seq;
-    v->streamSender = s.actor;
+    if (v) {
+      // A late packet never overwrites a newer one.
+      if (v->hasSeq && v->streamSender == s.actor && static_cast<int32_t>(state.seq - v->lastSeq) <= 0) continue;
+      v->hasSeq = true;
+      v->lastSeq = state.seq;
+      v->streamSender = s.actor;
+    }
     batch_.states.push_back(state);
   }
   if (batch_.states.empty()) return;

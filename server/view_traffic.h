@@ -5,14 +5,13 @@
 #include "courier.h"
 #include "platform/net/wire_messages.h"
 #include "room.h"
-#include "server_config.h"
 #include "session.h"
 
 namespace wk::rooms {
 
 class ViewTraffic {
  public:
-  ViewTraffic(Courier& courier, const ServerConfig& config) : courier_(courier), config_(config) {}
+  explicit ViewTraffic(Courier& courier) : courier_(courier) {}
 
   void Instantiate(Session& s, Room& room, const net::InstantiateMsg& m, double now);
   void Destroy(Session& s, Room& room, const net::DestroyMsg& m, double now);
@@ -20,12 +19,14 @@ class ViewTraffic {
   void Call(Session& s, Room& room, const net::CallMsg& m, double now);
   void Stream(Session& s, Room& room, const net::StreamMsg& m, double now);
 
-  // Removes a view and tells `peers`; drops the calls buffered on it.
+  // Removes an instantiated object and tells `peers`; drops the calls buffered on it.
   void DestroyView(Room& room, int32_t viewId, std::span<const PeerId> peers);
 
  private:
+  // A view a message may name: instantiated, taken-over scene views, and untouched scene views.
+  static const LiveView* Lookup(Room& room, int32_t viewId);
+
   Courier& courier_;
-  const ServerConfig& config_;
   net::StateBatchMsg batch_;  // reused between stream packets
 };
 

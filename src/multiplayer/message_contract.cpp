@@ -22,6 +22,7 @@ net::ViewKind PlayerCharacterKind() {
   net::ViewKind k;
   k.name = "PlayerCharacter";
   k.transferable = false;
+  k.maxPerMember = 1;
   // position (3), rotation (4), "SpeedX", "SpeedY", health, model height.
   k.stream = net::StreamLayout{11, 0};
   k.calls = {
@@ -86,6 +87,9 @@ net::ViewKind FoodKind() {
 
 net::Contract BuildContract() {
   net::Contract c{std::string(kMultiplayerGameVersion), kMultiplayerMaxPlayers};
+  c.SetPublishUserIds(true);
+  // Every text the game sends is a user name or a user id.
+  c.SetMaxTextBytes(net::kMaxNameBytes);
   int player = c.AddViewKind(PlayerCharacterKind());
   int enemy = c.AddViewKind(EnemyKind());
   int food = c.AddViewKind(FoodKind());

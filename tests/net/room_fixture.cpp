@@ -15,7 +15,8 @@ rooms::InProcessServerOptions DefaultOptions() { return {}; }
 RoomFixture::RoomFixture() : RoomFixture(DefaultOptions()) {}
 
 RoomFixture::RoomFixture(rooms::InProcessServerOptions options) {
-  options.timeouts = kTestPeerTimeouts;
+  // The tests' patient timeouts, unless a fixture asks for longer ones.
+  if (options.timeouts.timeoutMaximumMs < kTestPeerTimeouts.timeoutMaximumMs) options.timeouts = kTestPeerTimeouts;
   options.logLevel = rooms::LogLevel::kWarn;
   options.logSink = [this](rooms::LogLevel, std::string_view line) {
     std::lock_guard lock(logMutex_);
@@ -62,9 +63,9 @@ TestPeer& RoomFixture::Connected(const std::string& nickname, const std::string&
   return p;
 }
 
-TestPeer& RoomFixture::InNewRoom(int capacity, const std::string& nickname) {
+TestPeer& RoomFixture::InNewRoom(const std::string& nickname) {
   TestPeer& p = Connected(nickname);
-  EXPECT_EQ(p.client.CreateRoom({"", capacity, true, true}), net::NetError::kNone);
+  EXPECT_EQ(p.client.CreateRoom({"", kMultiplayerMaxPlayers, true, true}), net::NetError::kNone);
   EXPECT_TRUE(PumpUntil([&] { return p.client.inRoom(); })) << "room not created";
   return p;
 }
@@ -78,7 +79,7 @@ TestPeer& RoomFixture::InRandomRoom(const std::string& nickname) {
 }
 
 std::vector<TestPeer*> RoomFixture::FullRoom(int players) {
-  std::vector<TestPeer*> room{&InNewRoom(6, "p1")};
+  std::vector<TestPeer*> room{&InNewRoom("p1")};
   for (int i = 2; i <= players; ++i) room.push_back(&InRandomRoom("p" + std::to_string(i)));
   // Everyone has heard of everyone.
   EXPECT_TRUE(PumpUntil([&] {
@@ -97,6 +98,12 @@ WireClient& RoomFixture::Wire(const std::string& version, const std::string& app
   w.Send(net::HelloMsg{net::kProtocolVersion, appId, version, "wire"});
   EXPECT_TRUE(PumpUntil([&] { return w.Last<net::WelcomeMsg>().has_value() || w.disconnected(); }));
   return w;
+}
+
+WireClient* RoomFixture::RawWire(const char* source, double seconds) {
+  wires.push_back(std::make_unique<WireClient>(source));
+  WireClient& w = *wires.back();
+  return w.Connect(server->port(), seconds) ? &w : nullptr;
 }
 
 net::NetValues PlayerData(const net::RoomClient& c, int strength) {

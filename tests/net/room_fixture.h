@@ -45,14 +45,17 @@ class RoomFixture : public ::testing::Test {
   // A client connected (OnConnected seen).
   TestPeer& Connected(const std::string& nickname = "", const std::string& appId = kTestAppId,
                       const std::string& version = "2.0");
-  // A connected client that created a room of `capacity` and is in it.
-  TestPeer& InNewRoom(int capacity = 6, const std::string& nickname = "");
+  // A connected client that created a room and is in it.
+  TestPeer& InNewRoom(const std::string& nickname = "");
   // A connected client that joined a room at random and is in it.
   TestPeer& InRandomRoom(const std::string& nickname = "");
   // A six-player room: the first created it, the others joined in order (actors 1..6).
   std::vector<TestPeer*> FullRoom(int players = 6);
   // A wire peer connected and introduced (Welcome received).
   WireClient& Wire(const std::string& version = "2.0", const std::string& appId = kTestAppId);
+  // A wire peer from `source` (a loopback address), connected at the transport level only: it has
+  // not said hello. Null when the connection was not made within `seconds`.
+  WireClient* RawWire(const char* source = nullptr, double seconds = 10);
 
   std::vector<std::string> LogLines();
 

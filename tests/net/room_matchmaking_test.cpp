@@ -56,19 +56,36 @@ TEST_F(Matchmaking, ActorsNumberFromOneInJoinOrderWithUniquePublishedUserIdsAndN
   EXPECT_TRUE(PumpUntil([&] { return room[5]->client.FindPlayer(3)->nickname == "改名"; }));
 }
 
-TEST_F(Matchmaking, UserIdsStayPrivateWhenTheRoomDoesNotPublishThem) {
-  TestPeer& a = Connected();
+TEST_F(Matchmaking, UserIdsStayPrivateInAGameWhoseRoomsDoNotPublishThem) {
+  static const net::Contract quiet = [] {
+    net::Contract c = MessageContract();
+    c.SetPublishUserIds(false);
+    return c;
+  }();
+  rooms::InProcessServerOptions options;
+  options.contracts = {&quiet};
+  server = std::make_unique<rooms::InProcessServer>(options);
+  TestPeer& a = AddPeer(quiet);
+  TestPeer& b = AddPeer(quiet);
+  for (TestPeer* p : {&a, &b}) {
+    net::ConnectSettings s;
+    s.port = server->port();
+    s.appId = kTestAppId;
+    s.gameVersion = "2.0";
+    ASSERT_EQ(p->client.Connect(s), NetError::kNone);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return a.client.isConnectedAndReady() && b.client.isConnectedAndReady(); }));
   ASSERT_EQ(a.client.CreateRoom({"private", 6, true, false}), NetError::kNone);
   ASSERT_TRUE(PumpUntil([&] { return a.client.inRoom(); }));
-  TestPeer& b = InRandomRoom();
-  ASSERT_TRUE(PumpUntil([&] { return a.client.players().size() == 2; }));
+  ASSERT_EQ(b.client.JoinRandomRoom(), NetError::kNone);
+  ASSERT_TRUE(PumpUntil([&] { return a.client.players().size() == 2 && b.client.inRoom(); }));
   EXPECT_EQ(a.client.FindPlayer(2)->userId, "");
   EXPECT_EQ(b.client.FindPlayer(1)->userId, "");
   EXPECT_EQ(b.client.FindPlayer(2)->userId, b.client.userId()) << "a member always knows its own id";
 }
 
 TEST_F(Matchmaking, TenClientsRacingForFivePlacesLeaveExactlySixInTheRoom) {
-  TestPeer& host = InNewRoom(6);
+  TestPeer& host = InNewRoom();
   std::vector<TestPeer*> racers;
   for (int i = 0; i < 10; ++i) racers.push_back(&Connected());
   for (TestPeer* r : racers) ASSERT_EQ(r->client.JoinRandomRoom(), NetError::kNone);
@@ -139,7 +156,7 @@ TEST_F(Matchmaking, ApplicationIdsAndGameVersionsNeverShareARoom) {
   options.contracts = {&MessageContract(), &later};
   server = std::make_unique<rooms::InProcessServer>(options);
 
-  TestPeer& host = InNewRoom(6);
+  TestPeer& host = InNewRoom();
   TestPeer& otherVersion = Connected("", kTestAppId, "2.1");
   TestPeer& otherApp = Connected("", "another-app", "2.0");
   for (TestPeer* p : {&otherVersion, &otherApp}) {
@@ -178,15 +195,25 @@ TEST_F(Matchmaking, NoServiceListeningFailsToConnectWithATimeout) {
   EXPECT_EQ(p.events.connectFailures[0], NetError::kTimeout);
 }
 
-TEST_F(Matchmaking, RoomOptionsOutsideTheGamesLimitsAreRefused) {
+TEST_F(Matchmaking, RoomsHaveTheGamesSettingsOrAreNotMade) {
+  struct Case {
+    uint8_t capacity;
+    bool publishUserIds;
+  };
+  // A one-place room, or one that hides who is in it, only ever keeps players out.
+  const std::vector<Case> refused = {{1, true}, {5, true}, {7, true}, {0, true}, {6, false}};
   TestPeer& a = Connected();
-  EXPECT_EQ(a.client.CreateRoom({"", 7, true, true}), NetError::kBadRoomOptions);
-  EXPECT_EQ(a.client.CreateRoom({"", 0, true, true}), NetError::kBadRoomOptions);
-  // The service checks too, whatever a client sends.
   WireClient& w = Wire();
-  w.Send(net::CreateRoomMsg{"", 7, true, true});
-  ASSERT_TRUE(PumpUntil([&] { return w.Last<net::JoinFailedMsg>().has_value(); }));
-  EXPECT_EQ(w.Last<net::JoinFailedMsg>()->cause, NetError::kBadRoomOptions);
+  for (const Case& c : refused) {
+    std::string what = "capacity " + std::to_string(c.capacity) + (c.publishUserIds ? "" : ", private ids");
+    EXPECT_EQ(a.client.CreateRoom({"", c.capacity, true, c.publishUserIds}), NetError::kBadRoomOptions) << what;
+    size_t before = w.All<net::JoinFailedMsg>().size();
+    w.Send(net::CreateRoomMsg{"", c.capacity, true, c.publishUserIds});
+    ASSERT_TRUE(PumpUntil([&] { return w.All<net::JoinFailedMsg>().size() > before; })) << what;
+    EXPECT_EQ(w.All<net::JoinFailedMsg>().back().cause, NetError::kBadRoomOptions) << what;
+  }
+  EXPECT_FALSE(a.client.inRoom());
+  EXPECT_FALSE(w.Last<net::JoinedRoomMsg>().has_value());
   // A name in use is refused.
   ASSERT_EQ(a.client.CreateRoom({"taken", 6, true, true}), NetError::kNone);
   ASSERT_TRUE(PumpUntil([&] { return a.client.inRoom(); }));
@@ -206,6 +233,50 @@ TEST_F(Matchmaking, TheServiceStopsCreatingRoomsAtItsLimit) {
   c.client.CreateRoom({"", 6, true, true});
   ASSERT_TRUE(PumpUntil([&] { return !c.events.createFailures.empty(); }));
   EXPECT_EQ(c.events.createFailures[0], NetError::kTooManyRooms);
+}
+
+// Rooms whose actor numbers run out early, so that a long-lived room can be shown in a moment.
+class ShortLivedActorNumbers : public RoomFixture {
+ protected:
+  static rooms::InProcessServerOptions Options() {
+    rooms::InProcessServerOptions o;
+    o.config.quotas.maxActorNumber = 3;
+    return o;
+  }
+  ShortLivedActorNumbers() : RoomFixture(Options()) {}
+};
+
+TEST_F(ShortLivedActorNumbers, ARoomNeverEmptyKeepsTakingNewcomersOnceItsNumbersRanOut) {
+  TestPeer& host = InNewRoom();
+  std::vector<int32_t> actors;
+  for (int round = 0; round < 6; ++round) {
+    TestPeer& p = InRandomRoom();
+    ASSERT_TRUE(p.client.inRoom()) << "round " << round;
+    EXPECT_EQ(p.client.room().serial, host.client.room().serial);
+    actors.push_back(p.actor());
+    ASSERT_EQ(p.client.LeaveRoom(), NetError::kNone);
+    ASSERT_TRUE(PumpUntil([&] { return p.events.leftRoom == 1 && host.client.players().size() == 1; }));
+  }
+  // New numbers first, then the lowest ones nobody holds, in turn.
+  EXPECT_EQ(actors, (std::vector<int32_t>{2, 3, 2, 3, 2, 3}));
+}
+
+TEST_F(ShortLivedActorNumbers, RandomJoinPassesOverARoomThatCannotTakeAnyoneAndFindsTheNextOne) {
+  // Room 1 keeps the numbers 1 and 2 busy: its first master's enemy lives in block 1 after it
+  // left, and actor 2 is the member; numbers stop at 3, and 3 is present too.
+  auto first = FullRoom(3);
+  ASSERT_NE(first[0]->client.InstantiateRoomObject("GiantBosses/Giant_1", {}, {}, {}), 0);
+  ASSERT_TRUE(PumpUntil([&] { return first[2]->client.views().size() == 1; }));
+  ASSERT_EQ(first[0]->client.LeaveRoom(), NetError::kNone);
+  ASSERT_TRUE(PumpUntil([&] { return first[1]->client.isMasterClient() && first[2]->client.players().size() == 2; }));
+  // Room 2, made later, has places.
+  TestPeer& second = Connected();
+  ASSERT_EQ(second.client.CreateRoom({"", 6, true, true}), NetError::kNone);
+  ASSERT_TRUE(PumpUntil([&] { return second.client.inRoom(); }));
+
+  TestPeer& newcomer = InRandomRoom();
+  EXPECT_EQ(newcomer.client.room().serial, second.client.room().serial);
+  EXPECT_TRUE(newcomer.events.randomJoinFailures.empty());
 }
 
 }  // namespace

@@ -49,11 +49,12 @@ class UntrustedPeers : public RoomFixture {
                                {int32_t{0}, int32_t{0}, int32_t{100}, std::string("w"), userId}});
   }
 
-  // Sends the forged message, then an honest marker call behind it on the same reliable channel:
-  // once the marker has arrived, anything relayed from the forged message would have too.
+  // Sends the forged message, then an honest marker call behind it on the same reliable channel
+  // (streamed state too, which the service takes on either channel): once the marker has arrived,
+  // anything relayed from the forged message would have too, and nothing was lost on the way.
   void SendThenMarker(WireClient& w, int32_t ownView, const net::ClientMessage& forged) {
     size_t before = honest->events.calls.size();
-    w.Send(forged, std::holds_alternative<net::StreamMsg>(forged) ? net::Channel::kStream : net::Channel::kReliable);
+    w.Send(forged, net::Channel::kReliable);
     w.Send(net::CallMsg{ownView, "StartJump", Delivery::kAll, 0, {}});
     ASSERT_TRUE(PumpUntil([&] { return honest->events.calls.size() > before; }));
   }
@@ -199,11 +200,15 @@ TEST_F(UntrustedPeers, MalformedAndOversizePacketsAreRefusedAndTheServiceCarries
     junk[0] = static_cast<uint8_t>(1 + rng() % 12);  // mostly real opcodes, so decoding goes deep
     member->SendRaw(junk);
   }
+  ASSERT_TRUE(PumpUntil([&] { return member->HasError(NetError::kMalformed); }));
+  // A packet over the protocol's size cannot be answered: ENet never delivers it, so its sender
+  // is cut off at once rather than left resending it.
+  WireClient& big = Wire();
   net::Bytes huge(net::kMaxPacketBytes + 100, 0);
   huge[0] = net::kOpcodeOf<net::JoinLobbyMsg>;
-  member->SendRaw(huge);
-  ASSERT_TRUE(PumpUntil([&] { return member->HasError(NetError::kTooLarge); }));
-  EXPECT_TRUE(member->HasError(NetError::kMalformed));
+  big.SendRaw(huge);
+  ASSERT_TRUE(PumpUntil([&] { return big.disconnected(); }));
+  EXPECT_EQ(big.disconnectCause(), NetError::kTooLarge);
   // Everyone is still served.
   honest->client.Rpc(honestView, "StartJump", Delivery::kAll, {});
   ASSERT_TRUE(PumpUntil([&] {

@@ -2,7 +2,15 @@
 
 #include <enet/enet.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+
+#ifdef __linux__
+#include <linux/errqueue.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
 namespace wk::net {
 namespace {
@@ -11,6 +19,50 @@ using Clock = std::chrono::steady_clock;
 
 NetError CauseFromData(enet_uint32 data) {
   return data > 0 && data < kNetErrorCount ? static_cast<NetError>(data) : NetError::kConnectionLost;
+}
+
+// Asks the socket to report ICMP errors. The one that matters is "port unreachable": the
+// service's process is gone (crashed or killed) while its machine still answers, so the
+// connection is lost now rather than when the peer timeout runs out seconds later.
+void ReportSocketErrors(ENetSocket socket) {
+#ifdef __linux__
+  int on = 1;
+  setsockopt(socket, SOL_IP, IP_RECVERR, &on, sizeof on);
+#else
+  (void)socket;
+#endif
+}
+
+// Empties the socket's error queue; true when it held a refusal of a datagram sent to `server`.
+bool TakeRefusal(ENetSocket socket, const ENetAddress& server) {
+  bool refused = false;
+#ifdef __linux__
+  for (int i = 0; i < 64; ++i) {
+    char data[64];
+    char control[256];
+    sockaddr_in to{};
+    iovec iov{data, sizeof data};
+    msghdr msg{};
+    msg.msg_name = &to;  // where the refused datagram was going
+    msg.msg_namelen = sizeof to;
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof control;
+    if (recvmsg(socket, &msg, MSG_ERRQUEUE | MSG_DONTWAIT) < 0) break;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c != nullptr; c = CMSG_NXTHDR(&msg, c)) {
+      if (c->cmsg_level != SOL_IP || c->cmsg_type != IP_RECVERR) continue;
+      sock_extended_err err{};
+      std::memcpy(&err, CMSG_DATA(c), sizeof err);
+      bool toServer = to.sin_addr.s_addr == server.host && ntohs(to.sin_port) == server.port;
+      if (err.ee_origin == SO_EE_ORIGIN_ICMP && err.ee_errno == ECONNREFUSED && toServer) refused = true;
+    }
+  }
+#else
+  (void)socket;
+  (void)server;
+#endif
+  return refused;
 }
 
 }  // namespace
@@ -34,6 +86,7 @@ void ClientLink::Start(LinkSettings settings) {
     std::lock_guard lock(mutex_);
     outbox_.clear();
   }
+  up_.store(false);
   thread_ = std::thread([this, s = std::move(settings)] { Run(s); });
 }
 
@@ -62,6 +115,7 @@ void ClientLink::Push(LinkEvent e) {
 
 void ClientLink::Run(LinkSettings settings) {
   auto finish = [&](LinkEvent::Kind kind, NetError cause) {
+    up_.store(false);
     Push({kind, cause, {}});
   };
   if (!runtime_.ok()) return finish(LinkEvent::Kind::kConnectFailed, NetError::kConnectionLost);
@@ -73,6 +127,7 @@ void ClientLink::Run(LinkSettings settings) {
   ENetHost* host = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
   if (!host) return finish(LinkEvent::Kind::kConnectFailed, NetError::kConnectionLost);
   host->maximumPacketSize = kMaxPacketBytes;
+  ReportSocketErrors(host->socket);
   ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, 0);
   if (!peer) {
     enet_host_destroy(host);
@@ -93,6 +148,7 @@ void ClientLink::Run(LinkSettings settings) {
       // Abandoning sends nothing: the server learns of it only through its peer timeout.
       if (!abandon_.load() && connected) enet_peer_disconnect_now(peer, 0);
       enet_peer_reset(peer);
+      up_.store(false);
       break;
     }
     if (disconnect_.load() && !saidGoodbye) {
@@ -108,10 +164,16 @@ void ClientLink::Run(LinkSettings settings) {
     }
     ENetEvent ev;
     int r = enet_host_service(host, &ev, 1);
+    if (r < 0 && TakeRefusal(host->socket, address) && connected && !saidGoodbye) {
+      enet_peer_reset(peer);
+      finish(LinkEvent::Kind::kDisconnected, NetError::kConnectionLost);
+      break;
+    }
     while (r > 0 && !ended) {
       switch (ev.type) {
         case ENET_EVENT_TYPE_CONNECT: {
           connected = true;
+          up_.store(true);
           Push({LinkEvent::Kind::kConnected, NetError::kNone, {}});
           // Packets that arrived with the handshake are not dispatched as events of their own.
           enet_uint8 channel = 0;

@@ -47,6 +47,8 @@ class ClientLink {
   // Stops at once without a goodbye; the server notices only by its peer timeout.
   void Abandon();
   void TakeEvents(std::vector<LinkEvent>& out);
+  // True from the connection until the link ends for any cause; readable from any thread.
+  bool up() const { return up_.load(); }
 
  private:
   struct Outgoing {
@@ -62,6 +64,7 @@ class ClientLink {
   std::atomic<bool> stop_{false};
   std::atomic<bool> abandon_{false};
   std::atomic<bool> disconnect_{false};
+  std::atomic<bool> up_{false};
   std::mutex mutex_;
   std::vector<Outgoing> outbox_;
   std::vector<LinkEvent> inbox_;

@@ -19,7 +19,7 @@ bool IsPositiveDecimal(std::string_view s) {
 }
 
 NetError CheckTypes(std::string_view what, const std::vector<ValueType>& expected, const NetValues& got,
-                    std::string* why) {
+                    size_t maxTextBytes, std::string* why) {
   if (got.size() != expected.size()) {
     Say(why, std::string(what) + ": " + std::to_string(got.size()) + " values, expected " +
                  std::to_string(expected.size()));
@@ -36,14 +36,19 @@ NetError CheckTypes(std::string_view what, const std::vector<ValueType>& expecte
       Say(why, std::string(what) + ": value " + std::to_string(i + 1) + " is not finite");
       return NetError::kNonFinite;
     }
+    if (const auto* text = std::get_if<std::string>(&got[i]); text && text->size() > maxTextBytes) {
+      Say(why, std::string(what) + ": value " + std::to_string(i + 1) + " is " + std::to_string(text->size()) +
+                   " bytes of text, at most " + std::to_string(maxTextBytes));
+      return NetError::kTooLarge;
+    }
   }
   return NetError::kNone;
 }
 
 }  // namespace
 
-Contract::Contract(std::string gameVersion, int maxPlayers)
-    : gameVersion_(std::move(gameVersion)), maxPlayers_(maxPlayers) {}
+Contract::Contract(std::string gameVersion, int roomCapacity)
+    : gameVersion_(std::move(gameVersion)), maxPlayers_(roomCapacity) {}
 
 int Contract::AddViewKind(ViewKind kind) {
   std::map<std::string, size_t, std::less<>> index;
@@ -72,14 +77,15 @@ const ResourceForm* Contract::MatchResource(std::string_view path) const {
 }
 
 NetError Contract::CheckArgs(const CallEntry& call, const NetValues& args, std::string* why) const {
-  return CheckTypes(call.name, call.args, args, why);
+  return CheckTypes(call.name, call.args, args, maxTextBytes_, why);
 }
 
 NetError Contract::CheckCreationData(const ResourceForm& form, const NetValues& data, std::string_view senderUserId,
                                      std::string* why) const {
   std::vector<ValueType> types;
   for (const CreationField& f : form.data) types.push_back(f.type);
-  if (NetError e = CheckTypes("creation data of " + form.prefix, types, data, why); e != NetError::kNone) {
+  if (NetError e = CheckTypes("creation data of " + form.prefix, types, data, maxTextBytes_, why);
+      e != NetError::kNone) {
     return e == NetError::kBadArguments ? NetError::kBadCreationData : e;
   }
   for (size_t i = 0; i < data.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "platform/net/delivery.h"
 #include "platform/net/net_error.h"
 #include "platform/net/net_value.h"
+#include "platform/net/wire_limits.h"
 #include "platform/net/wire_messages.h"
 
 namespace wk::net {
@@ -38,6 +39,7 @@ struct StreamLayout {
 struct ViewKind {
   std::string name;
   bool transferable = false;            // ownership may be taken over on request
+  size_t maxPerMember = 0;              // live objects of this kind one member may create; 0: no own limit
   std::optional<StreamLayout> stream;   // none: the view does not stream
   std::vector<CallEntry> calls;
 };
@@ -57,9 +59,10 @@ struct ResourceForm {
   std::vector<CreationField> data;
 };
 
+// Rooms of a game all have the same settings: a room is made with exactly these or not at all.
 class Contract {
  public:
-  Contract(std::string gameVersion, int maxPlayers);
+  Contract(std::string gameVersion, int roomCapacity);
 
   int AddViewKind(ViewKind kind);
   void AddResource(ResourceForm form);
@@ -67,7 +70,15 @@ class Contract {
 
   const std::string& gameVersion() const { return gameVersion_; }
   void SetGameVersion(std::string v) { gameVersion_ = std::move(v); }
+  // The room capacity every room of this game has.
   int maxPlayers() const { return maxPlayers_; }
+  // Whether every member of a room reads every member's user id.
+  bool publishUserIds() const { return publishUserIds_; }
+  void SetPublishUserIds(bool publish) { publishUserIds_ = publish; }
+  // The longest text a call argument or a creation data item may carry.
+  size_t maxTextBytes() const { return maxTextBytes_; }
+  void SetMaxTextBytes(size_t bytes) { maxTextBytes_ = bytes; }
+  size_t kindCount() const { return kinds_.size(); }
   const ViewKind& kind(int index) const { return kinds_[static_cast<size_t>(index)]; }
   ViewKind& mutableKind(int index) { return kinds_[static_cast<size_t>(index)]; }
   std::optional<int> sceneViewKind() const { return sceneViewKind_; }
@@ -84,6 +95,8 @@ class Contract {
  private:
   std::string gameVersion_;
   int maxPlayers_;
+  bool publishUserIds_ = true;
+  size_t maxTextBytes_ = kMaxTextBytes;
   std::vector<ViewKind> kinds_;
   std::vector<std::map<std::string, size_t, std::less<>>> callIndex_;
   std::vector<ResourceForm> resources_;

@@ -40,6 +40,7 @@ std::string_view NetErrorName(NetError e) {
     case NetError::kConnectionLost: return "ConnectionLost";
     case NetError::kClientRequest: return "ClientRequest";
     case NetError::kBadAddress: return "BadAddress";
+    case NetError::kTooSlow: return "TooSlow";
   }
   return "Unknown";
 }

@@ -42,8 +42,9 @@ enum class NetError : uint8_t {
   kConnectionLost,
   kClientRequest,
   kBadAddress,           // the server's address did not resolve
+  kTooSlow,              // the client did not take the room's traffic as fast as it came
 };
-inline constexpr uint8_t kNetErrorCount = static_cast<uint8_t>(NetError::kBadAddress) + 1;
+inline constexpr uint8_t kNetErrorCount = static_cast<uint8_t>(NetError::kTooSlow) + 1;
 
 std::string_view NetErrorName(NetError e);
 

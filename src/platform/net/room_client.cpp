@@ -115,6 +115,18 @@ void RoomClient::Dropped(NetError cause, bool duringConnect) {
   Notify([&](RoomListener& l) { l.OnDisconnected(cause); });
 }
 
+NetError RoomClient::ConnectionReady() const {
+  if (state_ != ClientState::kConnected) return NetError::kNotConnected;
+  // The network thread already knows the connection is gone; the callbacks follow at the next poll.
+  if (!link_.up()) return NetError::kConnectionLost;
+  return NetError::kNone;
+}
+
+NetError RoomClient::RoomTrafficReady() const {
+  if (NetError e = ConnectionReady(); e != NetError::kNone) return e;
+  return inRoom_ ? NetError::kNone : NetError::kNotInRoom;
+}
+
 NetError RoomClient::Send(const ClientMessage& m, Channel channel) {
   Bytes packet;
   if (NetError e = Encode(m, packet); e != NetError::kNone) return e;
@@ -125,13 +137,13 @@ NetError RoomClient::Send(const ClientMessage& m, Channel channel) {
 // ---------------------------------------------------------------- matchmaking
 
 NetError RoomClient::JoinLobby() {
-  if (!isConnectedAndReady()) return NetError::kNotConnected;
+  if (NetError e = ConnectionReady(); e != NetError::kNone) return e;
   if (inRoom_ || roomOp_ != RoomOp::kNone) return NetError::kAlreadyInRoom;
   return Send(JoinLobbyMsg{});
 }
 
 NetError RoomClient::JoinRandomRoom() {
-  if (!isConnectedAndReady()) return NetError::kNotConnected;
+  if (NetError e = ConnectionReady(); e != NetError::kNone) return e;
   if (inRoom_) return NetError::kAlreadyInRoom;
   if (roomOp_ != RoomOp::kNone) return NetError::kBusy;
   roomOp_ = RoomOp::kJoining;
@@ -139,11 +151,12 @@ NetError RoomClient::JoinRandomRoom() {
 }
 
 NetError RoomClient::CreateRoom(const RoomOptions& options) {
-  if (!isConnectedAndReady()) return NetError::kNotConnected;
+  if (NetError e = ConnectionReady(); e != NetError::kNone) return e;
   if (inRoom_) return NetError::kAlreadyInRoom;
   if (roomOp_ != RoomOp::kNone) return NetError::kBusy;
-  if (options.maxPlayers < 1 || options.maxPlayers > contract_.maxPlayers() || options.name.size() > kMaxNameBytes ||
-      !IsValidUtf8(options.name)) {
+  // Every room of a game has the game's settings; the service refuses any other.
+  if (options.maxPlayers != contract_.maxPlayers() || options.publishUserIds != contract_.publishUserIds() ||
+      options.name.size() > kMaxNameBytes || !IsValidUtf8(options.name)) {
     return NetError::kBadRoomOptions;
   }
   roomOp_ = RoomOp::kJoining;
@@ -161,13 +174,13 @@ NetError RoomClient::LeaveRoom() {
 }
 
 NetError RoomClient::SetRoomOpen(bool isOpen) {
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   return Send(SetRoomOpenMsg{isOpen});
 }
 
 NetError RoomClient::SetNickname(std::string nickname) {
   if (nickname.size() > kMaxNameBytes || !IsValidUtf8(nickname)) return NetError::kTooLarge;
-  if (state_ != ClientState::kConnected) return NetError::kNotConnected;
+  if (NetError e = ConnectionReady(); e != NetError::kNone) return e;
   nickname_ = nickname;
   for (Player& p : players_) {
     if (p.isLocal) p.nickname = nickname;
@@ -193,7 +206,7 @@ int32_t RoomClient::InstantiateAs(bool roomObject, std::string_view path, Vector
     if (error) *error = e;
     return 0;
   };
-  if (!inRoom_) return fail(NetError::kNotInRoom);
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return fail(e);
   const ResourceForm* form = contract_.MatchResource(path);
   if (!form) return fail(NetError::kBadResource);
   if (roomObject != (form->scope == ObjectScope::kRoom)) return fail(NetError::kNotAllowed);
@@ -201,6 +214,13 @@ int32_t RoomClient::InstantiateAs(bool roomObject, std::string_view path, Vector
   if (!position.IsFinite() || !IsFiniteRotation(rotation)) return fail(NetError::kNonFinite);
   if (NetError e = contract_.CheckCreationData(*form, data, userId_, nullptr); e != NetError::kNone) return fail(e);
   if (nextViewIndex_ >= kViewIdsPerActor) return fail(NetError::kViewIdOutOfRange);
+  if (size_t limit = contract_.kind(form->kind).maxPerMember; limit > 0 && !roomObject) {
+    size_t mine = 0;
+    for (const auto& [id, v] : views_) {
+      mine += v.creator == localActor_ && !v.roomObject && v.kind == form->kind ? 1 : 0;
+    }
+    if (mine >= limit) return fail(NetError::kRoomLimit);
+  }
 
   int32_t viewId = localActor_ * kViewIdsPerActor + nextViewIndex_;
   InstantiateMsg m{viewId, std::string(path), roomObject, position, rotation, data};
@@ -238,7 +258,7 @@ NetError RoomClient::RegisterSceneView(int32_t viewId) {
 }
 
 NetError RoomClient::Destroy(int32_t viewId) {
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   auto it = views_.find(viewId);
   if (it == views_.end()) return NetError::kUnknownView;
   if (!IsMine(viewId)) return NetError::kNotAllowed;
@@ -252,7 +272,7 @@ NetError RoomClient::Destroy(int32_t viewId) {
 }
 
 NetError RoomClient::RequestOwnership(int32_t viewId) {
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   const NetView* v = FindView(viewId);
   if (!v) return NetError::kUnknownView;
   if (!contract_.kind(v->kind).transferable) return NetError::kNotAllowed;
@@ -277,7 +297,7 @@ NetError RoomClient::CheckCall(const NetView& view, std::string_view name, Deliv
 
 NetError RoomClient::Rpc(int32_t viewId, std::string_view name, Delivery delivery, NetValues args) {
   if (delivery == Delivery::kOnePlayer) return NetError::kWrongDelivery;  // RpcTo names the player
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   const NetView* view = FindView(viewId);
   if (!view) return NetError::kUnknownView;
   const CallEntry* entry = nullptr;
@@ -291,7 +311,7 @@ NetError RoomClient::Rpc(int32_t viewId, std::string_view name, Delivery deliver
 }
 
 NetError RoomClient::RpcTo(int32_t viewId, std::string_view name, int32_t targetActor, NetValues args) {
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   const NetView* view = FindView(viewId);
   if (!view) return NetError::kUnknownView;
   const CallEntry* entry = nullptr;
@@ -302,7 +322,7 @@ NetError RoomClient::RpcTo(int32_t viewId, std::string_view name, int32_t target
 }
 
 NetError RoomClient::WriteState(int32_t viewId, std::vector<float> floats, std::vector<int32_t> ints) {
-  if (!inRoom_) return NetError::kNotInRoom;
+  if (NetError e = RoomTrafficReady(); e != NetError::kNone) return e;
   const NetView* view = FindView(viewId);
   if (!view) return NetError::kUnknownView;
   if (!IsMine(viewId)) return NetError::kNotAllowed;

@@ -2,7 +2,9 @@
 // The realtime room service client. Operations are called on the main thread and return at once
 // (kNone when sent); results come back as RoomListener callbacks, queued by the network thread
 // and delivered by Poll. The game's message contract is handed in as data: the client checks
-// every call, object and state against it before anything is sent.
+// every call, object and state against it before anything is sent. Once the connection is lost
+// (the network thread noticed it, even before the next Poll tells the listeners) every operation
+// says so instead of sending into the void.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -92,6 +94,9 @@ class RoomClient {
   enum class RoomOp { kNone, kJoining, kLeaving };
 
   NetError Send(const ClientMessage& m, Channel channel = Channel::kReliable);
+  // kNone when the client is connected and its link still up; then also in a room.
+  NetError ConnectionReady() const;
+  NetError RoomTrafficReady() const;
   NetError CheckCall(const NetView& view, std::string_view name, Delivery delivery, int32_t target,
                      const NetValues& args, const CallEntry** entry) const;
   int32_t InstantiateAs(bool roomObject, std::string_view path, Vector3 position, Quaternion rotation,

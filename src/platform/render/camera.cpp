@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/mathf.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 
@@ -29,7 +30,10 @@ float Camera::Aspect(int screenWidth, int screenHeight) const {
   return w / h;
 }
 
-float Camera::aspect() const { return Aspect(Screen::width(), Screen::height()); }
+float Camera::aspect() const {
+  if (targetTexture) return targetTexture->aspect();
+  return Aspect(Screen::width(), Screen::height());
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const { return Matrix4x4::View(transform().position(), transform().rotation()); }
 

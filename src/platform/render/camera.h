@@ -6,6 +6,18 @@
 //
 // The main camera is the first enabled camera on an active object tagged "MainCamera"; with
 // none, nothing is visible (see MeshRenderer).
+//
+// Several cameras may be live at once. A camera with a targetTexture draws into it (a model
+// preview, the overhead map) and never to the screen. The screen cameras (enabled, on active
+// objects, without a target texture) are drawn in order of depth, lowest first, each over the
+// ones before it within its rect; on equal depth the later in scene order is drawn later. The
+// view camera, the one the player sees through and points at, is the last drawn: a close-up
+// camera switched on with a higher depth than the main camera takes over the screen, and the
+// main camera's view comes back when it is switched off. A camera draws the objects whose layer
+// is in its cullingMask, lit by the lights whose cullingMask holds that layer.
+#include <memory>
+#include <vector>
+
 #include "platform/math/matrix4x4.h"
 #include "platform/math/ray.h"
 #include "platform/math/vector2.h"
@@ -16,6 +28,7 @@
 namespace wk {
 
 class Engine;
+class RenderTexture;
 
 // Part of the screen a camera draws to, as fractions of the screen.
 struct ViewportRect {
@@ -37,6 +50,16 @@ class Camera : public Component {
   Color backgroundColor = Color::FromBytes(124, 176, 220);  // the sky behind everything
   float depth = 0.0f;
   ViewportRect rect;
+  int cullingMask = ~0;                        // layers drawn, a LayerMask value
+  std::shared_ptr<RenderTexture> targetTexture;  // drawn into instead of the screen
+
+  bool drawsToScreen() const { return targetTexture == nullptr; }
+  // Whether objects on `layer` are drawn (a layer outside 0..31 counts as layer 0).
+  bool DrawsLayer(int layer) const;
+
+  // The screen cameras in drawing order, and the last of them (or null).
+  static std::vector<Camera*> ScreenCameras(const Engine& engine);
+  static Camera* ViewCamera(const Engine& engine);
 
   // The main camera of the current engine / of `engine`, or null.
   static Camera* main();
@@ -44,6 +67,7 @@ class Camera : public Component {
 
   // Width over height of the camera's part of a screen.
   float Aspect(int screenWidth, int screenHeight) const;
+  // Of the target texture when there is one, else of the camera's part of the Screen.
   float aspect() const;
   Matrix4x4 worldToCameraMatrix() const;
   Matrix4x4 projectionMatrix(float aspect) const;

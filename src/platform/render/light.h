@@ -19,9 +19,12 @@ class Light : public Component {
   float range = 10.0f;  // point lights: distance at which the light has faded out
   LightShadows shadows = LightShadows::kNone;
   float shadowStrength = 0.8f;  // how dark a full shadow is, 0..1
+  int cullingMask = ~0;         // layers this light lights, a LayerMask value
 
-  // The brightest enabled directional light on an active object, or null.
-  static Light* FindSun(const Engine& engine);
+  // The brightest enabled directional light on an active object, or null. With a camera's
+  // culling mask: only among the lights that light any of its layers, so a model preview keeps
+  // its own light and the world's sun leaves the preview alone.
+  static Light* FindSun(const Engine& engine, int cameraCullingMask = ~0);
 };
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/mesh_filter.h"
@@ -18,6 +19,25 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
   } else {
     materials_.front() = std::move(m);
   }
+}
+
+Material* MeshRenderer::materialAt(size_t slot) const {
+  return slot < materials_.size() ? materials_[slot].get() : nullptr;
+}
+
+void MeshRenderer::SetMaterialAt(size_t slot, std::shared_ptr<Material> m) {
+  if (slot >= materials_.size()) materials_.resize(slot + 1);
+  materials_[slot] = std::move(m);
+}
+
+Material* MeshRenderer::InstanceMaterial(size_t slot) {
+  if (slot >= materials_.size() || !materials_[slot]) return nullptr;
+  std::shared_ptr<Material>& held = materials_[slot];
+  if (std::find(copies_.begin(), copies_.end(), held) == copies_.end()) {
+    held = std::make_shared<Material>(*held);
+    copies_.push_back(held);
+  }
+  return held.get();
 }
 
 Mesh* MeshRenderer::mesh() const {

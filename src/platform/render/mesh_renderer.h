@@ -30,6 +30,15 @@ class MeshRenderer : public Component {
   Material* material() const { return materials_.empty() ? nullptr : materials_.front().get(); }
   const std::shared_ptr<Material>& sharedMaterial() const;
   void SetMaterial(std::shared_ptr<Material> m);
+  // The material in `slot`, or null past the last slot.
+  Material* materialAt(size_t slot) const;
+  // Puts a material in `slot`, growing the list with empty slots as needed.
+  void SetMaterialAt(size_t slot, std::shared_ptr<Material> m);
+  // The material in `slot` made this renderer's own, to change one object's look alone (a cub's
+  // skin or tattoo): a copy the first time, kept in the slot, so every other renderer holding
+  // the original keeps it unchanged; the same copy on later calls. Null for an empty slot or
+  // one past the last.
+  Material* InstanceMaterial(size_t slot = 0);
 
   // The mesh of the MeshFilter on this object, or null.
   Mesh* mesh() const;
@@ -41,6 +50,7 @@ class MeshRenderer : public Component {
  private:
   friend class VisibilitySystem;
   std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<std::shared_ptr<Material>> copies_;  // made by InstanceMaterial
   bool visible_ = false;
 };
 

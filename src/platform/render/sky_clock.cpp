@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
@@ -39,38 +40,91 @@ Color Interpolate(float hour, F pick) {
   }
   return pick(kKeys.back());
 }
-}  // namespace
 
-void SkyClock::SetHour(float h) {
-  if (!std::isfinite(h)) return;
-  hour_ = std::fmod(h, 24.0f);
-  if (hour_ < 0.0f) hour_ += 24.0f;
+float Wrap(float h) {
+  float w = std::fmod(h, 24.0f);
+  return w < 0.0f ? w + 24.0f : w;
 }
 
-Color SkyClock::SkyColor() const { return Interpolate(hour_, [](const SkyKey& k) { return k.sky; }); }
-Color SkyClock::LightColor() const { return Interpolate(hour_, [](const SkyKey& k) { return k.light; }); }
+// 1 by full day, 0 by full night, smooth over the hour either side of sunrise and sunset.
+float Daylight(float hour) {
+  auto smooth = [](float edge, float h) {
+    const float t = std::clamp((h - (edge - 0.5f)) / 1.0f, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+  };
+  return smooth(SkyClock::kSunrise, hour) * (1.0f - smooth(SkyClock::kSunset, hour));
+}
 
-Vector3 SkyClock::LightDirection() const {
+Vector3 LightDirectionAt(float hour) {
   // The sun climbs from the east (+X) at sunrise to the west at sunset; the moon takes the
   // same path through the night, so there is always a light above the horizon.
-  float t = isDay() ? (hour_ - kSunrise) / (kSunset - kSunrise) : std::fmod(hour_ - kSunset + 24.0f, 24.0f) / 12.0f;
+  float t = SkyClock::IsDay(hour) ? (hour - SkyClock::kSunrise) / (SkyClock::kSunset - SkyClock::kSunrise)
+                                  : std::fmod(hour - SkyClock::kSunset + 24.0f, 24.0f) / 12.0f;
   float a = t * Mathf::kPi;
   // Never quite on the horizon, so shadows stay a sensible length.
   float elevation = std::max(std::sin(a), 0.15f);
   Vector3 toSky = Vector3{std::cos(a), elevation, 0.35f}.normalized();
   return -toSky;
 }
+}  // namespace
+
+void SkyClock::SetHour(float h) {
+  if (!std::isfinite(h)) return;
+  hour_ = Wrap(h);
+}
+
+SkyLighting SkyClock::LightingAt(float hour) const {
+  const float h = std::isfinite(hour) ? Wrap(hour) : hour_;
+  const float day = Daylight(h);
+  SkyLighting s;
+  s.sky = Interpolate(h, [](const SkyKey& k) { return k.sky; });
+  s.light = Interpolate(h, [](const SkyKey& k) { return k.light; });
+  s.lightDirection = LightDirectionAt(h);
+  s.lightIntensity = lightIntensity * (moonlight + (1.0f - moonlight) * day);
+  s.ambientIntensity = nightAmbient + (dayAmbient - nightAmbient) * day;
+  return s;
+}
+
+void SkyClock::StartAlternatingLengths(float dayMinutes, float nightMinutes) {
+  if (!(dayMinutes > 0.0f) || !(nightMinutes > 0.0f) || !std::isfinite(dayMinutes) || !std::isfinite(nightMinutes)) {
+    throw std::invalid_argument("day and night lengths must be above 0 minutes");
+  }
+  alternating_ = true;
+  onNight_ = false;
+  dayMinutes_ = dayMinutes;
+  nightMinutes_ = nightMinutes;
+  dayLengthMinutes = dayMinutes;
+  leftOfLength_ = dayMinutes * 60.0f;
+}
 
 void SkyClock::Apply() {
-  if (Camera* cam = Camera::Main(engine())) cam->backgroundColor = SkyColor();
+  const SkyLighting s = Lighting();
+  if (Camera* cam = Camera::Main(engine())) cam->backgroundColor = s.sky;
   if (Light* l = sun.get()) {
-    l->transform().SetRotation(Quaternion::LookRotation(LightDirection()));
-    l->color = LightColor();
+    l->transform().SetRotation(Quaternion::LookRotation(s.lightDirection));
+    l->color = s.light;
+    l->intensity = s.lightIntensity;
   }
 }
 
+void SkyClock::Run(float seconds) {
+  if (dayLengthMinutes > 0.0f) AddHours(seconds * 24.0f / (dayLengthMinutes * 60.0f));
+}
+
 void SkyClock::Update() {
-  if (dayLengthMinutes > 0.0f) AddHours(Time::deltaTime() * 24.0f / (dayLengthMinutes * 60.0f));
+  float dt = Time::deltaTime();
+  while (alternating_ && dt > 0.0f) {
+    const float part = std::min(dt, leftOfLength_);
+    Run(part);
+    dt -= part;
+    leftOfLength_ -= part;
+    if (leftOfLength_ <= 0.0f) {
+      onNight_ = !onNight_;
+      dayLengthMinutes = onNight_ ? nightMinutes_ : dayMinutes_;
+      leftOfLength_ = dayLengthMinutes * 60.0f;
+    }
+  }
+  if (dt > 0.0f) Run(dt);
   Apply();
 }
 

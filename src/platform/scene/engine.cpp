@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace wk {
 namespace {
@@ -325,7 +326,7 @@ void Engine::LoadPendingScene() {
     if (!go->transform().parent() && !go->persistent_) Destroy(go.get());
   }
   ProcessDestroyQueue();
-  scenes_.active_ = name;
+  scenes_.previous_ = std::exchange(scenes_.active_, name);
   ++scenes_.loadCount_;
   auto it = scenes_.recipes_.find(name);
   Build([&] { it->second(); });

@@ -19,6 +19,9 @@ class SceneManager {
   // Throws std::invalid_argument for a scene that was never registered.
   void LoadScene(std::string_view name);
   const std::string& activeSceneName() const { return active_; }
+  // The scene that was active before the last load ("" before the second load), for a scene of
+  // its own that returns to where it was entered from.
+  const std::string& previousSceneName() const { return previous_; }
   bool hasPendingLoad() const { return !pending_.empty(); }
   int loadCount() const { return loadCount_; }
 
@@ -32,6 +35,7 @@ class SceneManager {
   friend class Engine;
   std::map<std::string, Recipe, std::less<>> recipes_;
   std::string active_;
+  std::string previous_;
   std::string pending_;
   int loadCount_ = 0;
 };

@@ -181,7 +181,9 @@ void EventSystem::Down(int id, Vector2 p) {
   now.click.Reset(HandlerObject(hit, PointerHandler::kClick));
   now.drag.Reset(HandlerObject(hit, PointerHandler::kDrag));
   const PointerEventData e = DataFor(now, {});
+  const PointerEdge edge{PointerEdge::Kind::kDown, id, p, p, now.pressedOnUI};
   Deliver(now.press.get(), PointerHandler::kPress, [&](PointerHandler& h) { h.OnPointerDown(e); });
+  pointerEdges.Raise(edge);
 }
 
 void EventSystem::Move(int id, Vector2 p) {
@@ -210,7 +212,10 @@ void EventSystem::Up(int id, Vector2 p, bool cancelled) {
   if (!ptr) return;
   if (!cancelled && p != ptr->position) Move(id, p);
   ptr = FindPointer(id);
-  if (ptr->down) ReleasePress(*ptr, RaycastAt(p), cancelled);
+  const bool wasDown = ptr->down;
+  const PointerEdge edge{cancelled ? PointerEdge::Kind::kCancel : PointerEdge::Kind::kUp, id, ptr->position,
+                         ptr->pressPosition, ptr->pressedOnUI};
+  if (wasDown) ReleasePress(*ptr, RaycastAt(p), cancelled);
   ptr = FindPointer(id);
   if (id >= 0) {  // a lifted finger is gone; a mouse keeps hovering
     const PointerEventData e = DataFor(*ptr, {});
@@ -218,6 +223,7 @@ void EventSystem::Up(int id, Vector2 p, bool cancelled) {
     std::erase_if(pointers_, [id](const Pointer& q) { return q.id == id; });
     Deliver(hovered, PointerHandler::kHover, [&](PointerHandler& h) { h.OnPointerExit(e); });
   }
+  if (wasDown) pointerEdges.Raise(edge);
 }
 
 void EventSystem::ReleasePress(Pointer& ptr, GameObject* hitNow, bool cancelled) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/engine_system.h"
 #include "platform/scene/object.h"
@@ -75,6 +76,19 @@ class EventSystem : public EngineSystem {
     bool pressedOnUI = false;  // went down on a UI graphic
   };
   std::vector<PointerState> pointerStates() const;
+
+  // Every press, release and loss of a pointer, raised after the UI has handled it, for game code
+  // that acts on presses outside the UI (picking objects in the world). `pressedOnUI` tells
+  // whether the press went down on a UI graphic; a release or loss reports its press's.
+  struct PointerEdge {
+    enum class Kind : uint8_t { kDown, kUp, kCancel };
+    Kind kind = Kind::kDown;
+    int id = 0;
+    Vector2 position;
+    Vector2 pressPosition;
+    bool pressedOnUI = false;
+  };
+  Event<const PointerEdge&> pointerEdges;
 
   Selectable* selected() const;
   void SetSelected(Selectable* selectable);

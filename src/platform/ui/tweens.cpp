@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/scene/component.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -69,6 +70,10 @@ Tween Tweens::MoveLocal(Transform& t, Vector3 to, float duration) {
 Tween Tweens::AnchorPos(RectTransform& rt, Vector2 to, float duration) {
   return Make(rt.engine(), &rt, duration, to, [&rt] { return rt.anchoredPosition(); },
               [&rt](Vector2 p) { rt.set_anchoredPosition(p); });
+}
+
+Tween Tweens::Field(Component& owner, float& field, float to, float duration) {
+  return Make(owner.engine(), &owner, duration, to, [&field] { return field; }, [&field](float v) { field = v; });
 }
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {

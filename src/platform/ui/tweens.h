@@ -3,6 +3,7 @@
 // value the target has when the tween starts to `to` over `duration` seconds; a target that is
 // destroyed stops its tweens. A negative or non-finite duration throws std::invalid_argument.
 //   Tweens::Fade(messageText, 0.0f, 0.01f).OnComplete([&] { ... });
+//   Tweens::Field(book, book.speed, 0.0f, 4.0f);
 //   Tweens::Scale(button.transform(), 1.1f, 0.25f).SetEase(Ease::kLinear).SetLoops(-1, LoopType::kYoyo);
 //   Sequence s = Tweens::CreateSequence();
 //   s.Append(Tweens::Fade(label, 0, 0.5f)).AppendCallback([&] { label.set_text(next); })
@@ -17,6 +18,7 @@
 namespace wk {
 
 class CanvasGroup;
+class Component;
 class Engine;
 class Graphic;
 class Image;
@@ -38,6 +40,11 @@ class Tweens {
   static Tween MoveLocal(Transform& transform, Vector3 to, float duration);  // local position
   static Tween AnchorPos(RectTransform& rect, Vector2 to, float duration);   // anchored position
 
+  // A float field of a component (`field` must be a member of `owner`): from the value it has
+  // when the tween starts to `to`, stopped with the owner.
+  //   item.speed = 20 * item.speed;
+  //   Tweens::Field(item, item.speed, 0.0f, 4.0f);  // the eased spin-down of a picked-up item
+  static Tween Field(Component& owner, float& field, float to, float duration);
   // A number from `from` to `to`, handed to onValue; in the current engine unless one is given.
   static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
   static Tween Value(Engine& engine, float from, float to, float duration, std::function<void(float)> onValue);

@@ -45,7 +45,7 @@ TEST_F(SkyClockTest, RunsOnScaledTimeAtItsDayLength) {
   Time::SetTimeScale(1.0f);
 }
 
-TEST_F(SkyClockTest, ColoursTheSkyAndKeepsTheLightShiningDownWithoutTouchingItsIntensity) {
+TEST_F(SkyClockTest, ColoursTheSkyAndKeepsTheLightShiningDown) {
   sky->dayLengthMinutes = 0.0f;
   sky->SetHour(12);
   Frames(1);
@@ -59,7 +59,56 @@ TEST_F(SkyClockTest, ColoursTheSkyAndKeepsTheLightShiningDownWithoutTouchingItsI
     Frames(1);
     EXPECT_LT(sun->transform().forward().y, -0.1f) << "at " << h;
   }
-  EXPECT_FLOAT_EQ(sun->intensity, 0.3f);
+}
+
+TEST_F(SkyClockTest, TheLightsIntensityFollowsTheHourFromTheDayPhasesValue) {
+  sky->dayLengthMinutes = 0.0f;
+  sky->lightIntensity = 0.7f;
+  sky->moonlight = 0.4f;
+  struct Case {
+    float hour, light;
+    bool brighterAmbientThanNight;
+  };
+  for (Case c : {Case{12, 0.7f, true}, Case{0, 0.28f, false}, Case{3, 0.28f, false}, Case{6, 0.49f, true},
+                 Case{18, 0.49f, true}, Case{7, 0.7f, true}, Case{17, 0.7f, true}, Case{19, 0.28f, false}}) {
+    const SkyLighting at = sky->LightingAt(c.hour);
+    EXPECT_NEAR(at.lightIntensity, c.light, 1e-4f) << c.hour;
+    EXPECT_EQ(at.ambientIntensity > sky->nightAmbient + 1e-4f, c.brighterAmbientThanNight) << c.hour;
+  }
+  EXPECT_NEAR(sky->LightingAt(36).lightIntensity, 0.7f, 1e-4f) << "hours wrap";
+  sky->SetHour(0);
+  Frames(1);
+  EXPECT_NEAR(sun->intensity, 0.28f, 1e-4f) << "the clock puts it on its light";
+  EXPECT_NEAR(sky->ambientIntensity(), sky->nightAmbient, 1e-4f);
+}
+
+TEST_F(SkyClockTest, AlternatingLengthsSwitchAfterTheMinutesOfEach) {
+  sky->SetHour(0);
+  sky->StartAlternatingLengths(2.0f, 1.0f);  // 24 hours in 2 minutes, then 24 hours in 1 minute
+  Seconds(60.0);
+  EXPECT_NEAR(sky->hour(), 12.0f, 0.05f);
+  EXPECT_FALSE(sky->onNightLength());
+  Seconds(60.0);
+  EXPECT_TRUE(sky->onNightLength());
+  EXPECT_FLOAT_EQ(sky->dayLengthMinutes, 1.0f);
+  Seconds(30.0);
+  EXPECT_NEAR(sky->hour(), 12.0f, 0.05f) << "twice as fast on the night length";
+  Seconds(30.0);
+  EXPECT_FALSE(sky->onNightLength()) << "and back after its minute";
+  EXPECT_FLOAT_EQ(sky->dayLengthMinutes, 2.0f);
+}
+
+TEST_F(SkyClockTest, AFrameAcrossASwitchRunsEachPartAtItsOwnRate) {
+  sky->SetHour(0);
+  sky->StartAlternatingLengths(1.0f, 0.5f);
+  engine.Frame(0.1);  // let the clock start
+  sky->SetHour(0);
+  engine.time().maximumDeltaTime = 100.0f;
+  engine.Frame(59.9 + 1.0);  // 59.9 s at 24 h a minute is 23.96 h; 1 s more at 48 h a minute
+  EXPECT_NEAR(sky->hour(), std::fmod(59.9f * 0.4f + 1.0f * 0.8f, 24.0f), 0.01f);
+  EXPECT_THROW(sky->StartAlternatingLengths(0.0f, 1.0f), std::invalid_argument);
+  EXPECT_THROW(sky->StartAlternatingLengths(1.0f, -1.0f), std::invalid_argument);
+  EXPECT_TRUE(sky->onNightLength()) << "a refused start changes nothing";
 }
 
 class ShadowPlanTest : public test::RenderTest {};

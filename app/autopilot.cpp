@@ -235,7 +235,9 @@ bool Autopilot::Survive(Engine& engine, HxPlayer& player) {
   float reach = player.attackRadius * 0.8f;
   if (to.magnitude() > reach) {
     activity_ = "hunting";
-    Steer(player, to, 1.0f);
+    // Close by but well off to the side, it is faced on the spot: running on would only circle it.
+    const bool aside = to.magnitude() < 12.0f && std::fabs(TurnTowards(player.transform(), to)) >= 1.0f;
+    Steer(player, to, aside ? 0.0f : 1.0f);
     return true;
   }
   activity_ = "biting";

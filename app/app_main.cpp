@@ -27,7 +27,15 @@ int AppMain(int argc, char** argv) {
     GameSession session(options);
     session.Boot();
     if (options.headless) {
-      session.RunHeadless(options.seconds);
+      // In slices of --report-every, a report line after each but the last (the final report).
+      double left = options.seconds;
+      while (options.reportEvery > 0.0 && left > options.reportEvery + 1e-9) {
+        session.RunHeadless(options.reportEvery);
+        left -= options.reportEvery;
+        std::printf("%s\n", session.Report().str().c_str());
+        std::fflush(stdout);
+      }
+      session.RunHeadless(left);
     } else {
       std::string error;
       if (!RunInWindow(session, &error)) {

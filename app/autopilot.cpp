@@ -100,8 +100,8 @@ void Autopilot::CountKills(Engine& engine) {
       ++kills_;
     }
   }
-  // Forget enemies that are gone for good.
-  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r; });
+  // Forget enemies that are gone for good, or back in the pool: placed again, they die again.
+  std::erase_if(counted_, [](const Ref<Enemy>& r) { return !r || !r->IsDead(); });
 }
 
 Enemy* Autopilot::NearestLivingEnemy(Engine& engine, Vector3 from, float within) const {
@@ -232,7 +232,7 @@ bool Autopilot::Survive(Engine& engine, HxPlayer& player) {
   }
   if (!target) return false;
   Vector3 to = target->transform().position() - here;
-  float reach = player.attackRadius * 0.8f;
+  float reach = player.tuning.attackRadius * 0.8f;
   if (to.magnitude() > reach) {
     activity_ = "hunting";
     // Close by but well off to the side, it is faced on the spot: running on would only circle it.

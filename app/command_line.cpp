@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "common/constants.h"
 
@@ -33,6 +35,15 @@ long long ParseInteger(const std::string& flag, const std::string& v, long long 
   return n;
 }
 
+// "1280x720" → {1280, 720}.
+std::pair<int, int> ParseSize(const std::string& flag, const std::string& v) {
+  const size_t x = v.find('x');
+  if (x == std::string::npos) throw UsageError(flag + " needs WIDTHxHEIGHT, got '" + v + "'");
+  const int w = static_cast<int>(ParseInteger(flag, v.substr(0, x), 64, 16384));
+  const int h = static_cast<int>(ParseInteger(flag, v.substr(x + 1), 64, 16384));
+  return {w, h};
+}
+
 std::string VariantList() {
   std::string out;
   for (int i = 0; i < kReskinGameTypeCount; ++i) {
@@ -58,6 +69,8 @@ std::string UsageText() {
          "  --data-dir DIR        where preferences live (default $XDG_DATA_HOME/wildkin)\n"
          "  --seed N              seed of the world and of every random draw (default 1)\n"
          "  --report json         print a JSON report of the run on stdout at exit\n"
+         "  --report-every S      headless, with --report json: also a report line every S game seconds\n"
+         "  --size WxH            the window's size in pixels (default 1280x720)\n"
          "  --screenshot FILE     render --frames N frames in a window, write FILE.png, exit\n"
          "  --frames N            frames to render before the screenshot (default 60)\n"
          "  --help                this text\n";
@@ -99,6 +112,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = value();
       if (v != "json") throw UsageError("--report supports only 'json', got '" + v + "'");
       o.reportJson = true;
+    } else if (a == "--report-every") {
+      o.reportEvery = ParseSeconds(a, value());
+    } else if (a == "--size") {
+      std::tie(o.width, o.height) = ParseSize(a, value());
     } else if (a == "--screenshot") {
       o.screenshot = value();
       if (o.screenshot.empty()) throw UsageError("--screenshot needs a file name");
@@ -117,6 +134,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.screenshot.empty() && o.headless) throw UsageError("--screenshot needs a window; drop --headless");
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   if (o.screenshot.empty() && o.frames != 0) throw UsageError("--frames goes with --screenshot");
+  if (o.reportEvery > 0.0 && (!o.headless || !o.reportJson)) {
+    throw UsageError("--report-every goes with --headless and --report json");
+  }
   return o;
 }
 

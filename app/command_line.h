@@ -21,6 +21,9 @@ struct Options {
   uint32_t seed = 1;
   bool seedGiven = false;
   bool reportJson = false;
+  double reportEvery = 0.0;   // headless: also a report line every this many game seconds (0: none)
+  int width = 1280;           // the window's size in pixels
+  int height = 720;
   std::string screenshot;     // write a PNG of the window after `frames` frames
   int frames = 0;
 };

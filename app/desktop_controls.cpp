@@ -4,6 +4,7 @@
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
 #include "gameflow/ui_controller.h"
+#include "menus/menu_ui.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -127,7 +128,9 @@ void DesktopControls::Steer(Vector2 v) {
     steered_ = Ref<Joystick>(stick);
     sent_ = Vector2{0.0f, 0.0f};
   }
-  if (v == sent_) return;
+  // Level-triggered: a held key is fed every frame, so what could not act when the key went down
+  // (the opening camera move, a menu closing) acts as soon as it can.
+  if (v == Vector2::zero() && sent_ == Vector2::zero()) return;
   stick->SetVirtualInput(v);
   sent_ = v;
 }
@@ -190,12 +193,24 @@ void DesktopControls::NavigateMenu() {
   }
 }
 
+void DesktopControls::CloseMenuOnToggle(GameUI& hud) {
+  const InputState& in = engine_.input();
+  const bool toggled = in.GetKeyDown(Key::kM) || in.GetKeyDown(Key::kTab) || PadPressed(GamepadButton::kStart);
+  if (!toggled || EventSystem::Of(engine_).focusedInputField()) return;  // typing a name is not a toggle
+  MenuUI* menu = hud.menuUI.get();
+  if (!menu || !menu->gameObject().activeInHierarchy() || !menu->closeButton) return;
+  // The menu's own close button, so whatever blocks it (a popup, no run under way) blocks the key.
+  Button* close = menu->closeButton->GetComponent<Button>();
+  if (close && close->IsInteractable()) close->Press();
+}
+
 void DesktopControls::OnFrameBegin() {
   if (engine_.input().GetKeyDown(Key::kF1)) help_.Toggle();
   GameUI* hud = Hud();
   if (hud && HudInPlay()) {
     PressButtons(*hud);
   } else {
+    if (hud) CloseMenuOnToggle(*hud);
     NavigateMenu();
   }
   if (hud) PressHolds(*hud);

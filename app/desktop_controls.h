@@ -9,7 +9,7 @@
 //   Shift (hold)       double run                E (hold) eat        Q (hold) drink
 //   F (hold)           fly high                  C        call the family
 //   R                  pick up, or drop          1 – 8    the spells, left to right
-//   M / Tab            the menu button           F1       the help overlay
+//   M / Tab            the menu button; again, the menu's close button      F1   the help overlay
 // Esc is the back key and F11 fullscreen; the game flow controller and the window loop handle them.
 //
 // Gamepad: the left stick is the joystick; A jump, X attack, B eat (hold), Y call, LB drink
@@ -67,6 +67,8 @@ class DesktopControls : public EngineSystem {
   void PressButtons(GameUI& hud);
   void PressHolds(GameUI& hud);
   void NavigateMenu();
+  // M, Tab or Start while the in-run menu shows: its close button, as if clicked.
+  void CloseMenuOnToggle(GameUI& hud);
 
   Engine& engine_;
   mutable SceneRun sceneRun_;

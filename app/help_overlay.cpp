@@ -20,7 +20,8 @@ const char* HelpOverlay::Lines() {
          "C　召唤家人\n"
          "R　拿起 / 放下\n"
          "1 – 8　施放魔法\n"
-         "M / Tab　菜单\n"
+         "M / Tab　打开 / 关闭菜单\n"
+         "鼠标拖动　转动视角，滚轮　缩放\n"
          "Esc　退出游戏\n"
          "F11　全屏\n"
          "F1　显示 / 隐藏本说明\n"
@@ -34,13 +35,23 @@ GameObject& HelpOverlay::Root() {
   engine_.DontDestroyOnLoad(root);
   Canvas* canvas = root->AddComponent<Canvas>();
   canvas->sortOrder = kSortOrder;
-  Image& card = content::AddImage("HelpCard", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 480.0f}},
-                                  Color::FromBytes(16, 22, 30, 225));
+  canvas->screenMatchMode = CanvasScreenMatchMode::kExpand;
+  canvas->portraitReferenceResolution = {720.0f, 1280.0f};
+  Image& card = content::Portrait(content::AddImage("HelpCard", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 480.0f}},
+                                                    Color::FromBytes(16, 22, 30, 225)),
+                                  {{0.5f, 0.5f}, {}, {680.0f, 760.0f}});
   card.set_raycastTarget(false);
-  content::AddText("HelpTitle", &card.transform(), {{0.5f, 1.0f}, {0.0f, -14.0f}, {700.0f, 44.0f}}, "操作说明", 32);
-  wk::Text& lines = content::AddText("HelpText", &card.transform(), {{0.5f, 1.0f}, {0.0f, -64.0f}, {700.0f, 404.0f}},
-                                     Lines(), 21, TextAnchor::kUpperLeft);
+  content::Portrait(
+      content::AddText("HelpTitle", &card.transform(), {{0.5f, 1.0f}, {0.0f, -14.0f}, {700.0f, 44.0f}}, "操作说明", 32),
+      {{0.5f, 1.0f}, {0.0f, -14.0f}, {640.0f, 44.0f}});
+  wk::Text& lines = content::Portrait(content::AddText("HelpText", &card.transform(),
+                                                       {{0.5f, 1.0f}, {0.0f, -64.0f}, {700.0f, 404.0f}}, Lines(), 21,
+                                                       TextAnchor::kUpperLeft),
+                                      {{0.5f, 1.0f}, {0.0f, -64.0f}, {640.0f, 680.0f}});
   lines.lineSpacing = 1.1f;
+  lines.set_resizeTextForBestFit(true);
+  lines.bestFitMinSize = 14;
+  lines.bestFitMaxSize = 21;
   root->SetActive(false);
   root_ = Ref<GameObject>(root);
   return *root;

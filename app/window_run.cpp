@@ -35,6 +35,8 @@ bool RunInWindow(GameSession& session, std::string* error) {
   UiPainter hud(session.engine());  // the HUD and menus, over the world
   w.ui = &hud;
   w.window.title = "Wildkin（F1 查看按键）";
+  w.window.width = options.width;
+  w.window.height = options.height;
   w.onInput = [&session](const desktop::FrameInput& in) {
     EventSystem& ui = EventSystem::Of(session.engine());
     DesktopControls* controls = session.controls();

@@ -7,6 +7,11 @@ if(TARGET wk_bench_frame)
   endif()
 endif()
 
+# The physics benchmark measures raw Bullet beside our physics layer.
+if(TARGET wk_bench_physics)
+  target_link_libraries(wk_bench_physics PRIVATE PkgConfig::BULLET)
+endif()
+
 # The room benchmark runs the real service in-process beside a raw ENet relay.
 if(TARGET wk_bench_rooms)
   target_link_libraries(wk_bench_rooms PRIVATE wk_rooms_server)

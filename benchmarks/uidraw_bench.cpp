@@ -68,10 +68,10 @@ class RecordingPainter : public Painter2D {
   void DrawTexture(const Rect& r, const Texture& t, Color c, const Rect& uv) override {
     calls.push_back({Call::Kind::kTexture, r, {}, &t, uv, {}, 0, c});
   }
-  void DrawText(std::string_view s, const Rect& box, float px, Color c, TextAlign a) override {
+  void DrawText(std::string_view s, const Rect& box, float px, Color c, TextAlign a, const TextFlow& = {}) override {
     calls.push_back({Call::Kind::kText, box, {}, nullptr, {}, s, px, c, a});
   }
-  Vector2 MeasureText(std::string_view s, float px) override {
+  Vector2 MeasureText(std::string_view s, float px, const TextFlow& = {}) override {
     calls.push_back({Call::Kind::kMeasure, {}, {}, nullptr, {}, s, px, {}});
     return {static_cast<float>(s.size()) * px * 0.2f, px};
   }

@@ -117,6 +117,9 @@ FrameInput DesktopWindow::PollEvents(Engine& engine) {
         break;
       case SDL_TEXTINPUT: in.text += e.text.text; break;
       case SDL_KEYUP: engine.input().Release(KeyFromScancode(e.key.keysym.scancode)); break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) engine.input().Scroll(WheelNotches(e.wheel));
+        break;
       case SDL_CONTROLLERDEVICEADDED: OpenFirstGamepad(); break;
       case SDL_CONTROLLERDEVICEREMOVED:
         if (gamepad_ && !SDL_GameControllerGetAttached(gamepad_)) {
@@ -156,8 +159,21 @@ void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 void DesktopWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 void DesktopWindow::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+  if (on == fullscreen_) return;
+  if (on) {
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  }
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  if (!on && windowedW_ > 0 && windowedH_ > 0) {
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
+  SyncScreenSize();
 }
+
+void DesktopWindow::SyncScreenSize() const { Screen::SetSize(drawableWidth(), drawableHeight()); }
 
 int DesktopWindow::drawableWidth() const {
   int w = 0, h = 0;

@@ -57,6 +57,9 @@ class DesktopWindow {
   // Makes this window's OpenGL context the one drawn with (after another window was used).
   void MakeCurrent();
 
+  // Fullscreen on the window's display, or back to the size and place it had before: asked for
+  // explicitly, as not every window manager (or none) restores it, and a window left at another
+  // size than SDL believes draws its picture cut off until it is resized by hand.
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
   bool fullscreen() const { return fullscreen_; }
@@ -64,6 +67,8 @@ class DesktopWindow {
   // Size of the drawing surface in pixels (may differ from the window size on high-DPI screens).
   int drawableWidth() const;
   int drawableHeight() const;
+  // Screen's size := the drawable size, at once (after a fullscreen switch in the middle of a frame).
+  void SyncScreenSize() const;
   SDL_Window* handle() const { return window_; }
 
  private:
@@ -76,6 +81,7 @@ class DesktopWindow {
   SDL_GLContext context_ = nullptr;
   SDL_GameController* gamepad_ = nullptr;
   bool fullscreen_ = false;
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // before going fullscreen
   bool paused_ = false;
   bool focused_ = true;
   bool minimised_ = false;

@@ -162,8 +162,9 @@ GLuint GlPainter2D::PageTexture(int page) {
   return pageTextures_[static_cast<size_t>(page)];
 }
 
-void GlPainter2D::DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align) {
-  TextLayout layout = LayoutText(*font_, utf8, box, pixelSize, align);
+void GlPainter2D::DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align,
+                           const TextFlow& flow) {
+  TextLayout layout = LayoutText(*font_, utf8, box, pixelSize, align, flow);
   const float s = 1.0f / static_cast<float>(AtlasPage::kSize);
   for (const PlacedGlyph& pg : layout.glyphs) {
     const Glyph& g = *pg.glyph;
@@ -178,8 +179,8 @@ void GlPainter2D::DrawText(std::string_view utf8, const Rect& box, float pixelSi
   }
 }
 
-Vector2 GlPainter2D::MeasureText(std::string_view utf8, float pixelSize) {
-  return LayoutText(*font_, utf8, {}, pixelSize, TextAlign::kUpperLeft).size;
+Vector2 GlPainter2D::MeasureText(std::string_view utf8, float pixelSize, const TextFlow& flow) {
+  return LayoutText(*font_, utf8, {}, pixelSize, TextAlign::kUpperLeft, flow).size;
 }
 
 void GlPainter2D::PushClip(const Rect& r) {

@@ -29,8 +29,9 @@ class GlPainter2D : public Painter2D {
   void FillRect(const Rect& r, Color c) override;
   void FillQuad(const Vector2 corners[4], Color c) override;
   void DrawTexture(const Rect& r, const Texture& t, Color tint, const Rect& uv) override;
-  void DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align) override;
-  Vector2 MeasureText(std::string_view utf8, float pixelSize) override;
+  void DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align,
+                const TextFlow& flow = {}) override;
+  Vector2 MeasureText(std::string_view utf8, float pixelSize, const TextFlow& flow = {}) override;
   void PushClip(const Rect& r) override;
   void PopClip() override;
 

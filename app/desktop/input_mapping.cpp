@@ -81,6 +81,11 @@ std::optional<PointerEvent> PointerFromEvent(const SDL_Event& e, int width, int 
   }
 }
 
+float WheelNotches(const SDL_MouseWheelEvent& wheel) {
+  const float notches = wheel.preciseY != 0.0f ? wheel.preciseY : static_cast<float>(wheel.y);
+  return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+}
+
 float StickAxis(Sint16 raw) {
   float v = std::max(static_cast<float>(raw) / 32767.0f, -1.0f);
   float m = std::fabs(v);

@@ -20,6 +20,10 @@ Key KeyFromScancode(SDL_Scancode code);
 // pointer of the held button (left first), or the left one while hovering.
 std::optional<PointerEvent> PointerFromEvent(const SDL_Event& e, int width, int height);
 
+// Wheel notches of a wheel event, positive away from the user whatever the system's scroll
+// direction setting; mice with fine steps report fractions.
+float WheelNotches(const SDL_MouseWheelEvent& wheel);
+
 // Stick value from SDL's -32768..32767 with a dead zone, rescaled so it still reaches 1.
 float StickAxis(Sint16 raw);
 // Samples the pad; a null pad reads as disconnected.

@@ -120,7 +120,9 @@ void Renderer::Draw(Engine& engine) {
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) DrawWorld(engine, *camera);
+  // Under a screen-filling opaque menu the world would only be drawn to be painted over.
+  const bool hidden = ui_ && ui_->CoversScreen({static_cast<float>(width_), static_cast<float>(height_)});
+  if (camera && !hidden) DrawWorld(engine, *camera);
   DrawOverlays(engine, camera);
   stats_.drawCalls += painter_->drawCalls();
   cache_->EndFrame();
@@ -347,6 +349,7 @@ void Renderer::DrawMiniMaps(Engine& engine) {
     const Rect r = map->ScreenRect(width_, height_);
     painter_->FillRect({r.x - 2, r.y - 2, r.width + 4, r.height + 4}, map->borderColor);
     painter_->FillRect(r, map->backgroundColor);
+    if (Rect uv; map->background && map->BackgroundUv(engine, uv)) painter_->DrawTexture(r, *map->background, Color::white(), uv);
     painter_->PushClip(r);
     for (const MarkerPlacement& p : map->PlaceMarkers(engine, width_, height_)) {
       const MiniMapMarker& m = *p.marker;

@@ -18,6 +18,9 @@ struct TextLayout {
   Vector2 size;                     // widest line by the height of all lines
 };
 
-TextLayout LayoutText(FontAtlas& font, std::string_view utf8, const Rect& box, float pixelSize, TextAlign align);
+// Lines break at '\n' and, with flow.wrapWidth > 0, wherever a line would grow wider than that:
+// after spaces and around Chinese characters, else inside an over-long word.
+TextLayout LayoutText(FontAtlas& font, std::string_view utf8, const Rect& box, float pixelSize, TextAlign align,
+                      const TextFlow& flow = {});
 
 }  // namespace wk::desktop

@@ -111,6 +111,11 @@ bool HxCamera::JoystickInUse() const {
 // ---- Every late frame --------------------------------------------------------------------------------
 
 void HxCamera::LateUpdate() {
+  Pose();
+  onPosed.Raise();
+}
+
+void HxCamera::Pose() {
   pointers_.Refresh(engine());
   if (!target_) return;
   const float dt = Time::deltaTime();

@@ -33,6 +33,9 @@ class HxCamera : public RunBehaviour {
   static constexpr float kMouseAxisPerPixel = 0.1f;
 
   Event<> onCameraRotationComplete;
+  // Raised at the end of every late update, once the camera has its pose for the frame (what keeps
+  // it clear of obstacles acts then).
+  Event<> onPosed;
 
   // Settings (scene).
   float speed = 5.0f;  // degrees of orbit per unit of drag
@@ -67,6 +70,7 @@ class HxCamera : public RunBehaviour {
   void OnDestroy() override;
 
  private:
+  void Pose();
   void OpeningStep(float dt);
   // True when a pointer rule took the frame (orbiting or holding still).
   bool PointerRule();

@@ -25,8 +25,8 @@ void PinchZoom::Update() {
     const float now = Vector2::Distance(a.position, b.position);
     Zoom(before - now);
   }
-  if (mouseScrollDelta != 0.0f) Zoom(-mouseScrollDelta * wheelPixelsPerNotch);
-  mouseScrollDelta = 0.0f;
+  const float notches = engine().input().mouseScrollDelta();
+  if (notches != 0.0f) Zoom(-notches * wheelPixelsPerNotch);
 }
 
 void PinchZoom::Zoom(float deltaMagnitudeDiff) {

@@ -1,6 +1,7 @@
 #pragma once
 // PinchZoom: two fingers pinching change the camera's field of view (or, for an orthographic
-// camera, its size); so does the mouse wheel, which the host reports through mouseScrollDelta.
+// camera, its size); so does the mouse wheel (the engine input's mouseScrollDelta), the
+// desktop's pinch: turning it away from the user zooms in.
 // The lens is kept here; a Camera on the same object lends its lens at start and takes every
 // change.
 #include "camera_audio/camera_pointer_input.h"
@@ -21,10 +22,6 @@ class PinchZoom : public Behaviour {
   bool orthographic = false;
   float fieldOfView = 60.0f;
   float orthographicSize = 5.0f;
-
-  // Set by the host each frame: wheel notches turned since the last frame, positive away from
-  // the user (zooms in). Read and cleared every frame.
-  float mouseScrollDelta = 0.0f;
 
  protected:
   void OnEnable() override { pointers_.Reset(); }

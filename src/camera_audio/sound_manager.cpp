@@ -1,5 +1,4 @@
-// SoundManager: sources, volumes, music and the game-won jingle. The one-line role sounds are in
-// sound_manager_roles.cpp.
+// SoundManager: sources, roles, volumes, music and the game-won jingle.
 #include "camera_audio/sound_manager.h"
 
 #include "persistence/controller.h"
@@ -40,13 +39,67 @@ AudioSource* SoundManager::PlayTempSource(Clip clip) {
   return s;
 }
 
-AudioSource* SoundManager::source(LongLivedSource which) const {
+AudioSource* SoundManager::source(Sound which) const {
   const auto i = static_cast<size_t>(which);
   return i < sources_.size() ? sources_[i].get() : nullptr;
 }
 
-void SoundManager::PlayLongLived(LongLivedSource which) {
-  if (AudioSource* s = source(which)) s->Play();
+std::vector<AudioSource*> SoundManager::LongLivedSources() const {
+  std::vector<AudioSource*> out;
+  for (const Ref<AudioSource>& s : built_) {
+    if (s) out.push_back(s.get());
+  }
+  return out;
+}
+
+const OperationTable& SoundManager::Operations() const {
+  static const OperationTable table = OperationTable::Of<SoundManager>({
+      {"ApplyVolume", &SoundManager::ApplyVolume},
+      {"StopWinSound", &SoundManager::StopWinSound},
+  });
+  return table;
+}
+
+// ---- Roles -----------------------------------------------------------------------------------
+
+void SoundManager::Play(Sound sound) {
+  const Clip& c = clip(sound);
+  switch (RoleOf(sound).play) {
+    case SoundPlay::kSource:
+    case SoundPlay::kLoopingSource:
+      if (AudioSource* s = source(sound)) s->Play();
+      break;
+    case SoundPlay::kMusic:
+      PlayBackgroundClip(c);
+      break;
+    case SoundPlay::kCallSource:
+      PlayCall(c);
+      break;
+    case SoundPlay::kTemporary:
+      PlayTempSource(c);
+      break;
+    case SoundPlay::kJingle:
+      PlayGameWon(c);
+      break;
+  }
+}
+
+void SoundManager::StopDrinkSound() {
+  if (AudioSource* s = source(Sound::kDrink)) s->Stop();
+}
+
+void SoundManager::PlayTaskSound(Clip clip) {
+  AudioSource* s = source(Sound::kTask);
+  if (!s) return;
+  if (clip) s->set_clip(std::move(clip));
+  s->Play();
+}
+
+void SoundManager::PlayCall(const Clip& clip) {
+  AudioSource* s = call_.get();
+  if (!s) return;
+  if (clip) s->set_clip(clip);
+  s->Play();
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------------
@@ -58,7 +111,7 @@ void SoundManager::Start() {
   for (const Ref<AudioSource>& extra : extraBackgroundSources) {
     if (extra) extra->set_volume(music);
   }
-  PlayMenuBackgroundSound();
+  Play(Sound::kMenuMusic);
 }
 
 void SoundManager::OnDestroy() {
@@ -70,7 +123,7 @@ void SoundManager::OnDestroy() {
 // scene's stays.
 void SoundManager::LoadResourceClips() {
   const ResourceRegistry& resources = engine().resources();
-  if (auto menu = resources.Load<AudioClip>(kMenuMusicPath)) menuBackgroundClip = std::move(menu);
+  if (auto menu = resources.Load<AudioClip>(SoundPath(Sound::kMenuMusic))) clip(Sound::kMenuMusic) = std::move(menu);
   std::vector<std::shared_ptr<AudioClip>> calls = resources.LoadAll<AudioClip>(kCallClipsFolder);
   if (calls.empty()) return;
   OrderByNumberAfterPrefix(calls, kCallClipPrefix);
@@ -78,20 +131,30 @@ void SoundManager::LoadResourceClips() {
 }
 
 void SoundManager::CreateLongLivedSources() {
-  using S = LongLivedSource;
-  const Clip firstCall = callClips.empty() ? nullptr : callClips.front();
-  const std::array<Clip, static_cast<size_t>(S::kCount)> clips = {
-      eatClip,           lowEnergyClip,    taskClip,      logTouchClip,  drinkClip,     menuBackgroundClip,
-      bossAttackClip,    mushroomClip,     invincibilityClip,             healthRechargeClip,
-      firstCall,         clanFoundClip,    buttonClip,    questClip,     foodEatenClip, newQuestClip,
-      newItemPurchaseClip};
   const float music = Controller::GetMusicValue();
   const float effects = Controller::GetSFXValue();
-  for (size_t i = 0; i < clips.size(); ++i) {
-    const auto which = static_cast<S>(i);
-    AudioSource* s = GetAudioSource(clips[i], which == S::kBackground ? music : effects);
-    if (s) s->loop = which == S::kDrink || which == S::kBackground;
-    sources_[i] = s;
+  auto make = [&](Clip c, float volume, bool loop) {
+    AudioSource* s = GetAudioSource(std::move(c), volume);
+    if (s) s->loop = loop;
+    built_.emplace_back(s);
+    return Ref<AudioSource>(s);
+  };
+  for (const SoundRole& r : kSoundRoles) {
+    switch (r.play) {
+      case SoundPlay::kSource:
+      case SoundPlay::kLoopingSource:
+        sources_[static_cast<size_t>(r.sound)] = make(clip(r.sound), effects, r.play == SoundPlay::kLoopingSource);
+        break;
+      case SoundPlay::kMusic:
+        if (!background_) background_ = make(clip(r.sound), music, true);
+        break;
+      case SoundPlay::kCallSource:
+        call_ = make(callClips.empty() ? nullptr : callClips.front(), effects, false);
+        break;
+      case SoundPlay::kTemporary:
+      case SoundPlay::kJingle:
+        break;
+    }
   }
 }
 
@@ -108,9 +171,8 @@ void SoundManager::ForEachBackgroundSource(F&& f) {
 void SoundManager::ApplyVolume() {
   const float v = Controller::GetSFXValue();
   AdjustVolume.Raise(v);
-  for (size_t i = 0; i < sources_.size(); ++i) {
-    if (static_cast<LongLivedSource>(i) == LongLivedSource::kBackground) continue;
-    if (AudioSource* s = sources_[i].get()) s->set_volume(v);
+  for (AudioSource* s : LongLivedSources()) {
+    if (s != background_.get()) s->set_volume(v);
   }
 }
 
@@ -128,7 +190,7 @@ void SoundManager::MuteBackgroundSource(bool mute) {
 // following one is stored for the next.
 void SoundManager::PlayGameBackgroundSound() {
   if (!isDay) {
-    PlayBackgroundClip(nightBackgroundClip);
+    Play(Sound::kNightMusic);
     return;
   }
   if (dayBackgroundClips.empty()) return;
@@ -139,9 +201,6 @@ void SoundManager::PlayGameBackgroundSound() {
   Controller::SetBackgroundMusicIndex(index + 1 >= count ? 0 : index + 1);
   PlayBackgroundClip(dayBackgroundClips[static_cast<size_t>(index)]);
 }
-
-void SoundManager::PlayCaveSound() { PlayBackgroundClip(caveClip); }
-void SoundManager::PlayMenuBackgroundSound() { PlayBackgroundClip(menuBackgroundClip); }
 
 void SoundManager::StopBackgroundMusic() {
   if (AudioSource* bg = backgroundSource()) bg->Stop();
@@ -157,16 +216,16 @@ void SoundManager::PlayBackgroundClip(const Clip& clip) {
 
 // ---- Game won --------------------------------------------------------------------------------
 
-void SoundManager::PlayGameWonSound() {
-  if (!gameWonClip) return;
+void SoundManager::PlayGameWon(const Clip& clip) {
+  if (!clip) return;
   // A second win while the first still loops would leave that one looping for good.
   StopWinSound();
-  AudioSource* s = GetAudioSource(gameWonClip, Controller::GetSFXValue());
+  AudioSource* s = GetAudioSource(clip, Controller::GetSFXValue());
   if (!s) return;
   s->loop = true;
   s->Play();
   winSource_ = s;
-  Invoke("StopWinSound", kWinSoundLoops * gameWonClip->length());
+  Invoke("StopWinSound", kWinSoundLoops * clip->length());
 }
 
 void SoundManager::StopWinSound() {

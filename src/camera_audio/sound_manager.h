@@ -1,20 +1,20 @@
 #pragma once
 // SoundManager: the one audio service of a scene. It owns the background music and the
-// interface and event sounds, offers one operation per sound role, and tells every component
-// that plays its own sounds when the sound-effects volume changes (AdjustVolume).
+// interface and event sounds, plays every sound role of the role table (sound_roles.h) through
+// Play(Sound), and tells every component that plays its own sounds when the sound-effects volume
+// changes (AdjustVolume).
 //
 // Every source it makes sits on the main camera (the object tagged "MainCamera"; without one, on
 // the manager's own object), flat (not positioned), with linear roll-off. At Start it loads the
-// menu music ("Sounds/Menu-Music") and the call clips ("Sounds/Call", ordered by the number after
-// "Player-Call-Sound_") when they are registered, builds its long-lived sources at the stored
-// volumes, and plays the menu music. The other clips are fields the scene sets
-// (content::WireSoundManager does it from the registered clips); a missing clip or a missing
-// source skips the sound.
+// menu music and the call clips ("Sounds/Call", ordered by the number after "Player-Call-Sound_")
+// when they are registered, builds its long-lived sources at the stored volumes, and plays the
+// menu music. The other clips are set by the scene (content::WireSoundManager does it from the
+// registered clips); a missing clip or a missing source skips the sound.
 //
 //   auto* sounds = go->AddComponent<SoundManager>();
-//   sounds->levelUpClip = resources.Load<AudioClip>("Sounds/Events/LevelUp");
+//   sounds->clip(Sound::kLevelUp) = resources.Load<AudioClip>(SoundPath(Sound::kLevelUp));
 //   ...
-//   sounds->PlayLevelUpSound();             // a temporary source, gone after the clip's length
+//   sounds->Play(Sound::kLevelUp);            // a temporary source, gone after the clip's length
 //   auto token = sounds->AdjustVolume.Add([this](float v) { mySource->set_volume(v); });
 //   sounds->AdjustVolume.Remove(token);      // at teardown
 #include <array>
@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "camera_audio/sound_roles.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/events/event.h"
@@ -38,54 +39,24 @@ class SoundManager : public Behaviour {
   // A listener of AdjustVolume: receives the new sound-effects volume.
   using SoundDelegate = std::function<void(float)>;
 
-  static constexpr const char* kMenuMusicPath = "Sounds/Menu-Music";
   static constexpr const char* kCallClipsFolder = "Sounds/Call";
   static constexpr const char* kCallClipPrefix = "Player-Call-Sound_";
   static constexpr const char* kMainCameraTag = "MainCamera";
   static constexpr float kWinSoundLoops = 3.0f;  // the game-won jingle plays three times over
 
-  // The sources built at Start, in the order they are created.
-  enum class LongLivedSource {
-    kEat,
-    kLowEnergy,
-    kTask,
-    kLogTouch,
-    kDrink,
-    kBackground,
-    kBossAttack,
-    kMushroom,
-    kInvincibility,
-    kHealthRecharge,
-    kCall,
-    kClanFound,
-    kButton,
-    kQuest,
-    kFoodEaten,
-    kNewQuest,
-    kNewItemPurchase,
-    kCount
-  };
+  // The long-lived sources: one per kSource and kLoopingSource role, the background source and
+  // the call source.
+  static constexpr size_t kLongLivedSourceCount = [] {
+    size_t n = 2;
+    for (const SoundRole& r : kSoundRoles) n += r.play == SoundPlay::kSource || r.play == SoundPlay::kLoopingSource;
+    return n;
+  }();
 
-  // ---- Clips by role
+  // ---- Clips: one per role, and the numbered ones
+  Clip& clip(Sound s) { return clips_[static_cast<size_t>(s)]; }
+  const Clip& clip(Sound s) const { return clips_[static_cast<size_t>(s)]; }
   std::vector<Clip> dayBackgroundClips;
-  Clip nightBackgroundClip, caveClip, menuBackgroundClip;
-
-  Clip battleStartClip, gameOverClip, bossClip, levelUpClip, bossDefeatClip, clanBossDefeatClip;
-  Clip allBossesDefeatClip, allSuperBossesDefeatClip, gameWonClip;
-
-  Clip eatClip, lowEnergyClip, taskClip, logTouchClip, drinkClip, bossAttackClip, mushroomClip;
-  Clip invincibilityClip, healthRechargeClip;
-
   std::vector<Clip> callClips;
-  Clip clanCallClip;
-
-  Clip clanFoundClip, partCompleteClip, invasionClip, buttonClip, questClip, foodEatenClip, newQuestClip;
-  Clip newItemPurchaseClip, storyPart1CompleteClip, cubBornClip, ambushClip, cubPlayClip;
-
-  Clip otherMagicItemClip, bookClip, potionClip, nymphClip, craftButtonClip, gemFoundClip, chestClip, wizardClip;
-
-  Clip multiplayerWinClip, multiplayerLoseClip, multiplayerKillClip, upgradeClip, touchQuestionMarkClip;
-  Clip healthRefillClip, magicPurchaseClip;
 
   // ---- Sources and state
   // Scene-set sources that belong to the music group (volume, mute).
@@ -104,9 +75,19 @@ class SoundManager : public Behaviour {
   // Plays the clip once on a new source at the sound-effects volume; the source is destroyed
   // after the clip's length. nullptr (and nothing played) without a clip.
   AudioSource* PlayTempSource(Clip clip);
-  AudioSource* source(LongLivedSource which) const;  // nullptr before Start
-  AudioSource* backgroundSource() const { return source(LongLivedSource::kBackground); }
+  // A role's long-lived source (kSource and kLoopingSource roles); nullptr before Start.
+  AudioSource* source(Sound which) const;
+  AudioSource* backgroundSource() const { return background_.get(); }
+  AudioSource* callSource() const { return call_.get(); }
   AudioSource* winSource() const { return winSource_.get(); }
+  // The long-lived sources in the order they were built (empty before Start).
+  std::vector<AudioSource*> LongLivedSources() const;
+
+  // ---- Roles
+  // Plays the role as its row says; a role without a clip, or before Start a role on a
+  // long-lived source, plays nothing. kMusic roles replace the background clip; kCallSource puts
+  // its clip on the call source first (the call source keeps its clip when the role has none).
+  void Play(Sound sound);
 
   // ---- Volume
   void ApplyVolume();
@@ -115,66 +96,16 @@ class SoundManager : public Behaviour {
 
   // ---- Music
   void SetIsDayTime(bool day) { isDay = day; }
+  // By day the next day track (the stored index names this run's and the next is stored), by
+  // night the night music.
   void PlayGameBackgroundSound();
-  void PlayNormalBackgroundSound() { PlayGameBackgroundSound(); }
-  void PlayCaveSound();
-  void PlayMenuBackgroundSound();
   void StopBackgroundMusic();
 
-  // ---- Long-lived sources
-  void PlayEatSound();
-  void PlayLowEnergySound();
-  void PlayLogTouchSound();
-  void PlayDrinkSound();
+  // ---- Roles with something of their own
   void StopDrinkSound();
-  void PlayBossAttackSound();
-  void PlayMushroomSound();
-  void PlayInvincibilitySound();
-  void PlayHealthRechargeSound();
-  void PlayClanFoundSound();
-  void PlayButtonClickSound();
-  void PlayQuestSound();
-  void PlayFoodEatenSound();
-  void PlayNewQuestSound();
-  void PlayNewItemPurchaseSound();
   // Puts `clip` on the task source first when one is given.
   void PlayTaskSound(Clip clip = nullptr);
-  void PlayCallSound();
-
-  // ---- Temporary sources
-  void PlayBattleStartSound();
-  void PlayGameOverSound();
-  void PlayBossSound();
-  void PlayLevelUpSound();
-  void PlayMultiplayerKillSound();
-  void PlayBossDefeatSound();
-  void PlayClanBossDefeatSound();
-  void PlayAllClanBossesDefeatSound();
-  void PlayAllBossesDefeatSound();
-  void PlayAllSuperBossesDefeatSound();
-  void PlayPartCompleteSound();
-  void PlayInvasionSound();
-  void PlayStoryPart1CompleteSound();
-  void PlayCubBornSound();
-  void PlayAmbushSound();
-  void PlayCubPlaySound();
-  void PlayOtherMagicItemSound();
-  void PlayBookSound();
-  void PlayPotionSound();
-  void PlayChestSound();
-  void PlayNymphSound();
-  void PlayCraftSound();
-  void PlayGemFoundSound();
-  void PlayWizardSound();
-  void PlayUpgradeSound();
-  void PlayTouchQuestionMarkSound();
-  void PlayHealthRefillSound();
-  void PlayMagicPurchaseSound();
-  void PlayCustomSound(Clip clip);
-  void PlayMultiplayerGameOverSound(bool hasWon);
-
-  // ---- The game-won jingle: looping, stopped after three passes
-  void PlayGameWonSound();
+  // The game-won jingle: looping, stopped after three passes.
   void StopWinSound();
 
  protected:
@@ -185,13 +116,18 @@ class SoundManager : public Behaviour {
   GameObject* AudioHost();
   void LoadResourceClips();
   void CreateLongLivedSources();
-  void PlayLongLived(LongLivedSource which);
   void PlayBackgroundClip(const Clip& clip);
+  void PlayCall(const Clip& clip);
+  void PlayGameWon(const Clip& clip);
   template <typename F>
   void ForEachBackgroundSource(F&& f);
 
+  std::array<Clip, kSoundCount> clips_;
   Ref<GameObject> audioHost_;
-  std::array<Ref<AudioSource>, static_cast<size_t>(LongLivedSource::kCount)> sources_;
+  std::array<Ref<AudioSource>, kSoundCount> sources_;
+  std::vector<Ref<AudioSource>> built_;  // every long-lived source, in the order built
+  Ref<AudioSource> background_;
+  Ref<AudioSource> call_;
   Ref<AudioSource> winSource_;
 };
 

@@ -25,9 +25,15 @@ std::string_view Constants::Name(PlayerState v) {
 }
 
 std::string_view Constants::Name(EnemyState v) {
-  static constexpr std::array<std::string_view, 9> names = {
-      "kEnemyFree",      "kEnemyIdle", "kEnemyRunning", "kEnemyDead",   "kEnemyChangingDirection",
-      "kEnemyAttacking", "kEnemeyChangingForcedDirection", "kEnemyEaten", "kEnemyRunAway"};
+  static constexpr std::array<std::string_view, 9> names = {"kEnemyFree",
+                                                            "kEnemyIdle",
+                                                            "kEnemyRunning",
+                                                            "kEnemyDead",
+                                                            "kEnemyChangingDirection",
+                                                            "kEnemyAttacking",
+                                                            "kEnemyChangingForcedDirection",
+                                                            "kEnemyEaten",
+                                                            "kEnemyRunAway"};
   return Lookup(names, v);
 }
 

@@ -34,7 +34,7 @@ struct Constants {
     kEnemyDead = 3,
     kEnemyChangingDirection = 4,
     kEnemyAttacking = 5,
-    kEnemeyChangingForcedDirection = 6,
+    kEnemyChangingForcedDirection = 6,
     kEnemyEaten = 7,
     kEnemyRunAway = 8,
   };
@@ -88,7 +88,6 @@ struct Constants {
   // Run-time switches and multipliers shared by several subsystems.
   static inline bool canAttack = true;
   static inline float maxHealthMult = 1.8f;  // replaced by the variant record at start-up
-  static inline float damageMult = 1.5f;
 
   // The value names, as used in reports and preference keys.
   static std::string_view Name(GameState v);

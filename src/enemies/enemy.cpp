@@ -64,6 +64,7 @@ void Enemy::CacheParts() {
   if (!model) model = Ref<GameObject>(&gameObject());
   if (!animator_) animator_ = Ref<Animator>(model->GetComponent<Animator>());
   body_ = Ref<Rigidbody>(GetComponent<Rigidbody>());
+  if (body_ && bodyMass_ <= 0.0f) bodyMass_ = body_->mass();
   collider_ = Ref<Collider>(GetComponent<Collider>());
   box_ = Ref<BoxCollider>(GetComponent<BoxCollider>());
   if (!renderer_) renderer_ = Ref<MeshRenderer>(gameObject().GetComponentInChildren<MeshRenderer>(true));
@@ -72,19 +73,21 @@ void Enemy::CacheParts() {
 void Enemy::Reset() {
   CacheParts();
   CancelInvoke();
-  if (run && run->player && !run->IsOnline() && !playerTransform) {
-    playerTransform = run->player;
+  if (run && run->player && !run->IsOnline() && !target) {
+    target = run->player;
   }
   SetLayerByName(originalEnemyLayerName);
   isBeginAttackSoundPlayed = false;
-  state = S::kEnemyFree;
+  SetState(S::kEnemyFree);
   PlayIdleAnimation();
-  if (!healthScaled_) {
+  if (!statsTaken_) {
+    // Once per instance: the health multiplier applies once; each placement scales the bite anew.
     // Float arithmetic on purpose: 1.8f × 80 is exactly 144 there, 143.99… in double.
-    maxHealth = Mathf::TruncToInt(Constants::maxHealthMult * static_cast<float>(maxHealth));
-    healthScaled_ = true;
+    maxHealth_ = Mathf::TruncToInt(Constants::maxHealthMult * static_cast<float>(tuning.maxHealth));
+    damageValue_ = tuning.damageValue;
+    statsTaken_ = true;
   }
-  health = maxHealth;
+  health = maxHealth_;
   shouldStop = false;
   if (collider_) collider_->set_isTrigger(false);
   SetupSoundPlayers();
@@ -97,7 +100,8 @@ void Enemy::Reset() {
   if (body_) body_->set_constraints(RigidbodyConstraints::kFreezeRotation);
   if (lineCastEnd && box_) {
     const float extentY = box_->size().y * 0.5f;
-    const float offset = isSmall ? extentY * 0.5f * static_cast<float>(smallColliderMultiplier) : -extentY * 0.5f;
+    const float offset =
+        tuning.isSmall ? extentY * 0.5f * static_cast<float>(smallColliderMultiplier) : -extentY * 0.5f;
     Vector3 p = lineCastEnd->transform().localPosition();
     p.y = box_->center().y + offset;
     lineCastEnd->transform().SetLocalPosition(p);
@@ -113,17 +117,18 @@ void Enemy::Init() {
   if (collider_) collider_->set_isTrigger(false);
   AddMiniMapMarker();
   if (animator_) animator_->set_enabled(true);
-  damageValue = Constants::canAttack ? damageValue + Mathf::TruncToInt(static_cast<float>(damageValue) * 0.5f) : 0;
+  // From the tuning's bite each time, so a pooled enemy placed again bites as hard as before.
+  damageValue_ = Constants::canAttack ? tuning.damageValue + Mathf::TruncToInt(static_cast<float>(tuning.damageValue) * 0.5f) : 0;
   if (ragdollSwitcher) ragdollSwitcher->EnableRagdoll(false);
   SetupSoundPlayers();
   isBeginAttackSoundPlayed = false;
   isSafe = true;
-  state = S::kEnemyIdle;
+  SetState(S::kEnemyIdle);
   SetupHealthBar();
   SetLayerByName(originalEnemyLayerName);
   if (body_) body_->set_drag(0.0f);
   ApplyVolume(Controller::GetSFXValue());
-  if (canDrown && collider_) collider_->set_isTrigger(false);
+  if (tuning.canDrown && collider_) collider_->set_isTrigger(false);
 
   placed_ = false;
   if (!isAmbushEnemy) {
@@ -137,7 +142,7 @@ void Enemy::Init() {
   }
   SetGroundedModelPos(false, false);
   if (!(run && run->IsOnline())) {
-    const float every = canAttack ? kAttackerRemovalCheck : kPreyRemovalCheck;
+    const float every = tuning.canAttack ? kAttackerRemovalCheck : kPreyRemovalCheck;
     InvokeRepeating("CheckForRemoval", every, every);
     Invoke("ListenToVolume", kVolumeListenDelay);
   }
@@ -169,7 +174,7 @@ void Enemy::AddMiniMapMarker() {
 void Enemy::SetupHealthBar() {
   if (!energyBar) return;
   energyBar->shown = true;
-  energyBar->SetValue(static_cast<float>(health), static_cast<float>(maxHealth));
+  energyBar->SetValue(static_cast<float>(health), static_cast<float>(maxHealth_));
   energyBar->fillColor = Color::green();
 }
 
@@ -181,7 +186,7 @@ int Enemy::PlacementMask() const {
 }
 
 bool Enemy::AcceptsGround(const GameObject& hit) const {
-  if (hit.CompareTag("Terrain")) return !onWaterOnly;
+  if (hit.CompareTag("Terrain")) return !tuning.onWaterOnly;
   return hit.CompareTag("Water") && hit.GetComponent<Water>() != nullptr;
 }
 
@@ -211,11 +216,11 @@ void Enemy::Provoked(HxPlayer* player, bool isForced) {
 }
 
 bool Enemy::CanProvoke() const {
-  return state == S::kEnemyIdle && (!isColliderTriggerEnemy || canColliderTriggerEnemyBeAttacked);
+  return state_ == S::kEnemyIdle && (!isColliderTriggerEnemy || canColliderTriggerEnemyBeAttacked);
 }
 
 bool Enemy::IsProvoked() const {
-  return state == S::kEnemyRunning || state == S::kEnemyAttacking || state == S::kEnemyChangingDirection;
+  return state_ == S::kEnemyRunning || state_ == S::kEnemyAttacking || state_ == S::kEnemyChangingDirection;
 }
 
 bool Enemy::IsVisible() const { return renderer_ && renderer_->isVisible(); }
@@ -226,7 +231,7 @@ bool Enemy::ApplyDamage(int playerDamage, int playerId) {
 
 bool Enemy::Remove(bool isEatenNow) {
   onRemove.Raise(isEatenNow);
-  return state == S::kEnemyDead;
+  return state_ == S::kEnemyDead;
 }
 
 void Enemy::Stop() {
@@ -236,18 +241,19 @@ void Enemy::Stop() {
 }
 
 void Enemy::RunAway() {
-  if (IsDead() || state == S::kEnemyRunAway) return;
-  state = S::kEnemyRunAway;
+  if (IsDead() || state_ == S::kEnemyRunAway) return;
+  SetState(S::kEnemyRunAway);
   CancelInvoke("DecreasePlayerHealth");
   if (body_) body_->set_constraints(RigidbodyConstraints::kFreezeRotation);
-  if (playerTransform) targetDir = (transform().position() - playerTransform->transform().position()).normalized();
+  if (target) targetDir = (transform().position() - target->transform().position()).normalized();
   SetAnimTrigger(isOnWater && AnimatorHas("Swim") ? "Swim" : "Run");
   SetFlyingModelPos(false);
 }
 
 void Enemy::UpdateStats() {
-  Controller::UpdateCurrency(rewardValue);
-  if (GameController* gc = run ? run->game.get() : nullptr) gc->UpdateData(rewardValue, type, extra);
+  Controller::UpdateCurrency(tuning.rewardValue);
+  if (GameController* gc = run ? run->game.get() : nullptr)
+    gc->UpdateData(tuning.rewardValue, tuning.type, tuning.extra);
 }
 
 void Enemy::HideMiniMapItem() {
@@ -268,15 +274,15 @@ void Enemy::OnRendererInvisible() {
 }
 
 void Enemy::EnableComponents(bool enable, bool isExternal) {
-  if (state == S::kEnemyRunning && !IsInAnimState("Run")) state = S::kEnemyIdle;
-  if (state != S::kEnemyFree && state != S::kEnemyIdle && state != S::kEnemeyChangingForcedDirection) return;
+  if (state_ == S::kEnemyRunning && !IsInAnimState("Run")) SetState(S::kEnemyIdle);
+  if (state_ != S::kEnemyFree && state_ != S::kEnemyIdle && state_ != S::kEnemyChangingForcedDirection) return;
   if (box_ && !isColliderTriggerEnemy) box_->set_enabled(enable);
   if (body_) {
     body_->set_isKinematic(!enable);
     if (!enable) body_->set_constraints(RigidbodyConstraints::kFreezeAll);
   }
   if (energyBar) energyBar->shown = enable;
-  if (state == S::kEnemyIdle && isExternal) {
+  if (state_ == S::kEnemyIdle && isExternal) {
     if (enable) {
       ContinueIdleMovement();
     } else {
@@ -289,13 +295,13 @@ void Enemy::EnableComponents(bool enable, bool isExternal) {
 
 void Enemy::StartIdleMovement() {
   SetAnimTrigger("Run");
-  if (canFly) SetFlyingModelPos(false);
-  if (auto* idle = GetComponent<PhysicalIdleMovement>()) idle->InitMovement(static_cast<float>(speed));
+  if (tuning.canFly) SetFlyingModelPos(false);
+  if (auto* idle = GetComponent<PhysicalIdleMovement>()) idle->InitMovement(static_cast<float>(tuning.speed));
 }
 
 void Enemy::StopIdleMovement(bool canResume) {
   if (auto* idle = GetComponent<PhysicalIdleMovement>()) idle->StopMovement(canResume);
-  if (canFly) SetGroundedModelPos(false, false);
+  if (tuning.canFly) SetGroundedModelPos(false, false);
   PlayIdleAnimation();
 }
 
@@ -304,12 +310,12 @@ void Enemy::ContinueIdleMovement() {
   if (!idle) return;
   idle->ResumeMovement();
   if (!idle->canMove) return;
-  if (canFly) SetFlyingModelPos(false);
+  if (tuning.canFly) SetFlyingModelPos(false);
   SetAnimTrigger("Run");
 }
 
 void Enemy::PlayIdleAnimation() {
-  if (state != S::kEnemyFree && state != S::kEnemyIdle) return;
+  if (state_ != S::kEnemyFree && state_ != S::kEnemyIdle) return;
   SetAnimTrigger("Idle");
   SetGroundedModelPos(false, false);
 }
@@ -341,21 +347,21 @@ float Enemy::CurrentAnimLength() const { return animator_ ? animator_->GetCurren
 // ---- Bite ----------------------------------------------------------------------------------------
 
 Vector3 Enemy::DirectionToTarget() const {
-  if (!playerTransform) return Vector3::zero();
-  Vector3 d = playerTransform->transform().position() - transform().position();
+  if (!target) return Vector3::zero();
+  Vector3 d = target->transform().position() - transform().position();
   d.y = 0.0f;
   return d.normalized();
 }
 
 void Enemy::DecreasePlayerHealth() {
   if (IsDead()) return;
-  HxPlayer* p = playerTransform.get();
+  HxPlayer* p = target.get();
   if (!p) {
     onBecomeSafe.Raise();
     return;
   }
-  if (state == S::kEnemyAttacking && p->CanTakeDamage()) {
-    p->ApplyDamage(damageValue / 2, false, true);
+  if (state_ == S::kEnemyAttacking && p->CanTakeDamage()) {
+    p->ApplyDamage(damageValue_ / 2, false, true);
     p->MakeLookAt(this);
     return;
   }

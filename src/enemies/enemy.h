@@ -18,6 +18,7 @@
 
 #include "common/constants.h"
 #include "common/run_services.h"
+#include "enemies/enemy_tuning.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
@@ -68,30 +69,19 @@ class Enemy : public RunBehaviour {
   static constexpr int kRedPercent = 10;
 
   // ---- Settings (set per template) -------------------------------------------------------------
+  EnemyTuning tuning;
   Ref<GameObject> model;        // the animated child; falls back to this object
   Ref<GameObject> lineCastEnd;  // a point in front of the enemy
-  Constants::EnemyType type = Constants::kEnemyLand;
-  Constants::ExtraType extra = Constants::kExtraNone;
   Ref<FloatingBar> energyBar;
   Ref<GameObject> bloodEffect;
   Ref<GameObject> dieEffect;
-  int linecastTargetLayer = 0;  // mask of the in-front test
-  bool canAttack = false;       // attacker (chases and bites) rather than prey (flees)
-  bool isSmall = false;
+  int linecastTargetLayer = 0;          // mask of the in-front test
   bool isColliderTriggerEnemy = false;  // placed by hand rather than by the population
   bool canColliderTriggerEnemyBeAttacked = false;
-  bool canFly = false;
-  bool canDrown = false;
-  bool onWaterOnly = false;
-  bool attackInAir = false;
   bool isDeadAtStart = false;
   bool canChangeModelPosOnDeath = false;
   bool canChangeModelPosOnAttack = false;
   bool isAmbushEnemy = false;
-  int maxHealth = 80;
-  int rewardValue = 60;
-  int damageValue = 0;
-  int speed = 0;  // units per physics step per second: velocity = forward × speed × step time
   int smallColliderMultiplier = 1;
   int instructionNumber = 0;
   float normalModelYPos = 0.0f;
@@ -114,7 +104,6 @@ class Enemy : public RunBehaviour {
   float placementYPosAdd = 0.0f;
 
   // ---- Run-time state --------------------------------------------------------------------------
-  Constants::EnemyState state = Constants::kEnemyFree;
   int health = 0;
   bool isSafe = true;       // not inside the player's sensing volume
   bool shouldStop = false;  // braking: a family member engaged it
@@ -122,7 +111,7 @@ class Enemy : public RunBehaviour {
   bool hasShownBossNotification = false;
   bool isEaten = false;
   bool isBeginAttackSoundPlayed = false;
-  Ref<HxPlayer> playerTransform;  // the current target, or none
+  Ref<HxPlayer> target;  // the current target, or none
   Vector3 targetDir;
   Vector3 targetForcedDir{-1.0f, -1.0f, -1.0f};
   float targetModelYPos = 0.0f;
@@ -142,20 +131,29 @@ class Enemy : public RunBehaviour {
   std::function<bool(int, int)> onApplyDamage;
 
   // ---- Lifecycle (enemy.cpp) ------------------------------------------------------------------
-  // Once per pooled instance before first use, and at the start of a hand-placed enemy.
+  // Once per pooled instance before first use (and again when it returns to the pool), and at the
+  // start of a hand-placed enemy.
   void Reset();
   // Every placement: components, stats, health bar, ground placement, timers, freeze.
   void Init();
+  // A population enemy that has left play (eaten, removed, or a body out of sight) becomes Free
+  // again, as the pool made it, for a later placement: its body, food, effects and ragdoll as
+  // before its first placement, frozen and inactive.
+  void ReturnToPool();
 
   // ---- Interface -------------------------------------------------------------------------------
   void Provoked(HxPlayer* player, bool isForced);
   bool CanProvoke() const;
-  bool IsIdle() const { return state == Constants::kEnemyIdle; }
-  bool IsFree() const { return state == Constants::kEnemyFree; }
+  bool IsIdle() const { return state_ == Constants::kEnemyIdle; }
+  bool IsFree() const { return state_ == Constants::kEnemyFree; }
   bool IsProvoked() const;
-  bool IsDead() const { return state == Constants::kEnemyDead || state == Constants::kEnemyEaten; }
-  Constants::EnemyState State() const { return state; }
-  Constants::EnemyType Type() const { return type; }
+  bool IsDead() const { return state_ == Constants::kEnemyDead || state_ == Constants::kEnemyEaten; }
+  Constants::EnemyState State() const { return state_; }
+  // The one way the state changes; the action layer calls it for the changes it makes.
+  void SetState(Constants::EnemyState s) { state_ = s; }
+  Constants::EnemyType Type() const { return tuning.type; }
+  int MaxHealth() const { return maxHealth_; }
+  int DamageValue() const { return damageValue_; }
   bool IsSafe() const { return isSafe; }
   void SetIsSafe(bool safe) { isSafe = safe; }
   bool IsVisible() const;
@@ -173,13 +171,10 @@ class Enemy : public RunBehaviour {
   float PlayAttackAnim();
   float GetAttackAnimLength() const;
   void PlayIdleAnimation();
-  void PlayIdleAnim() { PlayIdleAnimation(); }
   void RepeatIdleAnimation() { PlayIdleAnimation(); }
   // Controller.UpdateCurrency, then GameController.UpdateData with this enemy's kind and role.
   void UpdateStats();
-  void CheckForEatQuestCompletion() {}
-  void CheckForKillQuestCompletion() {}
-  void CheckForSubMiniQuestCompletion() {}
+  void CheckForEatQuestCompletion() {}  // Seam: the quests count eaten bodies here.
   void HideMiniMapItem();
   // A line from the collider centre to lineCastEnd: something in the way turns the enemy.
   void CheckInFront();
@@ -275,7 +270,11 @@ class Enemy : public RunBehaviour {
   EventToken volumeToken_ = 0;
   EventToken deathCompleteToken_ = 0;
   Ref<Component> deathRelay_;  // the model's event relay listened to for the end of death
-  bool healthScaled_ = false;  // the health multiplier applies once per instance
+  bool statsTaken_ = false;    // maxHealth_ and damageValue_ are taken from the tuning once
+  Constants::EnemyState state_ = Constants::kEnemyFree;
+  int maxHealth_ = 0;    // the tuning's, × the variant's health multiplier
+  int damageValue_ = 0;  // the tuning's, × 1.5 at every placement
+  float bodyMass_ = 0.0f;  // the root body's mass, to give it back after a ragdoll removed it
   bool placed_ = false;
 };
 

@@ -26,20 +26,20 @@ Enemy* EnemyActions::Self() {
 void EnemyActions::Provoked(HxPlayer* player, bool isForced) {
   Enemy* e = Self();
   if (!e) return;
-  const bool proceed = e->state == S::kEnemyIdle || (isForced && !e->IsDead());
+  const bool proceed = e->State() == S::kEnemyIdle || (isForced && !e->IsDead());
   if (!proceed) return;
-  e->playerTransform = Ref<HxPlayer>(player);
+  e->target = Ref<HxPlayer>(player);
   e->StopIdleMovement(false);
   e->EnableComponents(true, false);
   if (Rigidbody* rb = e->body(); rb && rb->constraints() == RigidbodyConstraints::kFreezeAll) {
     rb->set_constraints(RigidbodyConstraints::kFreezeRotation);
   }
-  if (e->canAttack || !player) {
+  if (e->tuning.canAttack || !player) {
     e->targetDir = e->transform().forward();
   } else {
     e->targetDir = player->transform().forward();
   }
-  e->state = S::kEnemyRunning;
+  e->SetState(S::kEnemyRunning);
   e->SetAnimTrigger(e->isOnWater && e->AnimatorHas("Swim") ? "Swim" : "Run");
   e->PlayBeginAttackSound();
   e->SetFlyingModelPos(false);
@@ -48,16 +48,16 @@ void EnemyActions::Provoked(HxPlayer* player, bool isForced) {
 void EnemyActions::Attack() {
   Enemy* e = Self();
   if (!e) return;
-  HxPlayer* target = e->playerTransform.get();
-  const bool canStart = e->state != S::kEnemyDead && e->state != S::kEnemyAttacking && e->state != S::kEnemyEaten &&
-                        target && target->CanTakeDamage();
+  HxPlayer* target = e->target.get();
+  const bool canStart = e->State() != S::kEnemyDead && e->State() != S::kEnemyAttacking &&
+                        e->State() != S::kEnemyEaten && target && target->CanTakeDamage();
   if (canStart) {
-    e->state = S::kEnemyAttacking;
+    e->SetState(S::kEnemyAttacking);
     // Read before the trigger acts: the bite keeps the pace of what the model was playing.
     float period = e->CurrentAnimLength();
     if (period <= 0.0f) period = Enemy::kFallbackBitePeriod;
     e->SetAnimTrigger("Attack");
-    if (e->attackInAir) {
+    if (e->tuning.attackInAir) {
       e->SetFlyingModelPos(true);
     } else {
       e->SetGroundedModelPos(false, true);
@@ -76,20 +76,20 @@ void EnemyActions::Attack() {
 
 void EnemyActions::EndAttack() {
   Enemy* e = Self();
-  if (!e || e->state != S::kEnemyAttacking) return;
+  if (!e || e->State() != S::kEnemyAttacking) return;
   e->CancelInvoke("DecreasePlayerHealth");
-  if (e->playerTransform) e->Provoked(e->playerTransform.get(), true);
+  if (e->target) e->Provoked(e->target.get(), true);
 }
 
 void EnemyActions::BecomeSafe() {
   Enemy* e = Self();
-  if (!e || (e->state != S::kEnemyRunning && e->state != S::kEnemyAttacking)) return;
+  if (!e || (e->State() != S::kEnemyRunning && e->State() != S::kEnemyAttacking)) return;
   e->isSafe = true;
-  e->state = S::kEnemyIdle;
+  e->SetState(S::kEnemyIdle);
   e->isBeginAttackSoundPlayed = false;
   e->PlayIdleAnimation();
-  if (HxPlayer* p = e->playerTransform.get()) p->StopLookAt(e);
-  e->playerTransform.Reset();
+  if (HxPlayer* p = e->target.get()) p->StopLookAt(e);
+  e->target.Reset();
   e->CancelInvoke("DecreasePlayerHealth");
 }
 
@@ -98,9 +98,9 @@ bool EnemyActions::ApplyDamage(int damage, bool canUpdateStats) {
   if (!e) return false;
   // A body, an eaten enemy or one still in the pool is past harm: nothing is paid or killed again.
   if (e->IsDead()) return true;
-  if (e->state == S::kEnemyFree) return false;
+  if (e->State() == S::kEnemyFree) return false;
   e->health -= damage;
-  if (e->energyBar) e->energyBar->SetValue(static_cast<float>(e->health), static_cast<float>(e->maxHealth));
+  if (e->energyBar) e->energyBar->SetValue(static_cast<float>(e->health), static_cast<float>(e->MaxHealth()));
   if (e->health <= 0) {
     if (canUpdateStats) e->UpdateStats();
     e->Die(true);
@@ -113,8 +113,8 @@ bool EnemyActions::ApplyDamage(int damage, bool canUpdateStats) {
 
 void EnemyActions::RecolourBar() {
   Enemy* e = Self();
-  if (!e->energyBar || e->maxHealth <= 0) return;
-  const int percent = Mathf::TruncToInt(static_cast<float>(e->health) / static_cast<float>(e->maxHealth) * 100.0f);
+  if (!e->energyBar || e->MaxHealth() <= 0) return;
+  const int percent = Mathf::TruncToInt(static_cast<float>(e->health) / static_cast<float>(e->MaxHealth()) * 100.0f);
   FloatingBar& bar = *e->energyBar;
   if (percent <= Enemy::kRedPercent) {
     if (!(bar.fillColor == Color::red())) bar.fillColor = Color::red();
@@ -125,7 +125,7 @@ void EnemyActions::RecolourBar() {
 
 bool EnemyActions::Remove(bool isEaten) {
   Enemy* e = Self();
-  if (!e || e->state != S::kEnemyDead) return false;
+  if (!e || e->State() != S::kEnemyDead) return false;
   if (GameController* gc = e->run ? e->run->game.get() : nullptr) gc->ReduceEnemies(e);
   if (isEaten) LeaveScene();
   return true;
@@ -133,7 +133,7 @@ bool EnemyActions::Remove(bool isEaten) {
 
 void EnemyActions::RemoveForced() {
   Enemy* e = Self();
-  if (!e || e->state == S::kEnemyEaten) return;
+  if (!e || e->State() == S::kEnemyEaten) return;
   // It leaves the scene for good, so it leaves the population's count too.
   if (GameController* gc = e->run ? e->run->game.get() : nullptr) gc->ReduceEnemies(e);
   LeaveScene();
@@ -143,7 +143,7 @@ void EnemyActions::LeaveScene() {
   Enemy* e = Self();
   e->isEaten = true;
   e->gameObject().SetActive(false);
-  e->state = S::kEnemyEaten;
+  e->SetState(S::kEnemyEaten);
   e->onRemoveFromScene.Raise(e);
 }
 

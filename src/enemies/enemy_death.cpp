@@ -23,8 +23,8 @@ void Enemy::Die(bool shouldPlaySound) {
   // A body dies once: a second call (boundary, removal check, a late hit) changes nothing.
   if (IsDead()) return;
   if (energyBar) energyBar->shown = false;
-  state = S::kEnemyDead;
-  const bool drowning = canDrown && isOnWater;
+  SetState(S::kEnemyDead);
+  const bool drowning = tuning.canDrown && isOnWater;
   if (Rigidbody* rb = body()) {
     const Vector3 v = rb->velocity();
     rb->set_velocity({0.0f, v.y, 0.0f});
@@ -45,7 +45,7 @@ void Enemy::Die(bool shouldPlaySound) {
     if (!isDeadAtStart && gc) gc->RefillEnergy();
     if (collider_) collider_->set_isTrigger(true);
     gameObject().set_tag("EatEnemy");
-    if (onWaterOnly && GetComponent<EnemyEatTransform>() && body()) {
+    if (tuning.onWaterOnly && GetComponent<EnemyEatTransform>() && body()) {
       body()->AddForce(Vector3::up() * kWaterOnlyDeathLift, ForceMode::kImpulse);
     }
     onDeath.Raise(this);
@@ -105,21 +105,40 @@ void Enemy::StopBlood() {
 }
 
 void Enemy::StopLookingAt() {
-  if (HxPlayer* p = playerTransform.get()) p->StopLookAt(this);
+  if (HxPlayer* p = target.get()) p->StopLookAt(this);
   HxPlayer* player = run ? run->player.get() : nullptr;
-  if (player && player != playerTransform.get()) player->StopLookAt(this);
+  if (player && player != target.get()) player->StopLookAt(this);
 }
 
 void Enemy::CheckForRemoval() {
   // Only a living enemy strays; a body or a pooled one is left to its own removal.
-  if (IsDead() || state == S::kEnemyFree) return;
-  if (!playerTransform || isColliderTriggerEnemy) return;
-  const float distance = Vector3::Distance(transform().position(), playerTransform->transform().position());
+  if (IsDead() || state_ == S::kEnemyFree) return;
+  if (!target || isColliderTriggerEnemy) return;
+  const float distance = Vector3::Distance(transform().position(), target->transform().position());
   if (distance <= kStrayDistance) return;
   Die(false);
   Remove(true);
 }
 
 void Enemy::RemoveForcedAfterDelay() { onRemovedForced.Raise(); }
+
+void Enemy::ReturnToPool() {
+  if (auto* relay = dynamic_cast<PlayerModel*>(deathRelay_.get())) relay->onDeathComplete.Remove(deathCompleteToken_);
+  deathRelay_.Reset();
+  // The body's food went with its meal; the next death brings a fresh one.
+  if (Food* food = GetComponent<Food>()) Destroy(food);
+  if (ragdollSwitcher) ragdollSwitcher->EnableRagdoll(false);
+  if (!GetComponent<Rigidbody>() && bodyMass_ > 0.0f) gameObject().AddComponent<Rigidbody>()->set_mass(bodyMass_);
+  for (const Ref<GameObject>* fx : {&bloodEffect, &dieEffect}) {
+    if (*fx) (*fx)->SetActive(false);
+  }
+  isEaten = false;
+  isOnWater = false;
+  isCountedInPopulation = false;
+  target.Reset();
+  Reset();
+  EnableComponents(false, false);
+  gameObject().SetActive(false);
+}
 
 }  // namespace wk

@@ -75,7 +75,7 @@ void EnemyGenerator::BuildPool() {
         if (go) Destroy(go);
         continue;
       }
-      entryTypes_[i] = e->type;
+      entryTypes_[i] = e->Type();
       e->Reset();
       e->EnableComponents(false, false);
       go->SetActive(false);
@@ -154,7 +154,7 @@ void EnemyGenerator::ReduceEnemies(Enemy* enemy) {
     enemy->isCountedInPopulation = false;
     totalEnemies = std::max(0, totalEnemies - 1);
   }
-  if (enemy->extra == Constants::kExtraNone) return;
+  if (enemy->tuning.extra == Constants::kExtraNone) return;
   auto it = std::find_if(enemyList.begin(), enemyList.end(), [enemy](const Ref<Enemy>& e) { return e.get() == enemy; });
   if (it == enemyList.end()) return;
   enemyList.erase(it);
@@ -166,7 +166,8 @@ std::vector<Enemy*> EnemyGenerator::GetProvokedEnemies() const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
     if (!e || e->IsDestroying()) continue;
-    if (e->state == S::kEnemyRunning || e->state == S::kEnemyChangingDirection || e->state == S::kEnemyAttacking) {
+    if (e->State() == S::kEnemyRunning || e->State() == S::kEnemyChangingDirection ||
+        e->State() == S::kEnemyAttacking) {
       out.push_back(e);
     }
   }
@@ -182,7 +183,28 @@ std::vector<int> EnemyGenerator::Counts() const {
   return counts;
 }
 
+bool EnemyGenerator::HasLeftPlay(const Enemy& e, const HxPlayer* player) const {
+  if (e.IsFree() || e.isCountedInPopulation || e.isColliderTriggerEnemy || e.tuning.extra != Constants::kExtraNone) return false;
+  if (e.IsDestroying()) return false;
+  if (e.State() == S::kEnemyEaten || !e.gameObject().activeSelf()) return true;
+  if (!e.IsDead() || e.IsVisible()) return false;
+  // A body the creature is eating or carrying stays its meal.
+  return !player || player->eatingEnemy.get() != &e;
+}
+
+void EnemyGenerator::ReturnLeftEnemiesToPool() {
+  const HxPlayer* player = run ? run->player.get() : nullptr;
+  Transform* pool = enemyPool ? &enemyPool->transform() : nullptr;
+  for (const Ref<Enemy>& ref : enemyList) {
+    Enemy* e = ref.get();
+    if (!e || !HasLeftPlay(*e, player)) continue;
+    e->ReturnToPool();
+    if (pool) e->transform().SetParent(pool);
+  }
+}
+
 void EnemyGenerator::PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace) {
+  ReturnLeftEnemiesToPool();
   if (!canPlaceEnemies) return;
   maxEnemies = 0;
   for (int c : Counts()) maxEnemies += c;
@@ -219,7 +241,7 @@ bool EnemyGenerator::PlaceEnemy(Vector3 dir, bool areInitialOnes, Vector2 offset
 Enemy* EnemyGenerator::FindFree(Constants::EnemyType t) const {
   for (const Ref<Enemy>& ref : enemyList) {
     Enemy* e = ref.get();
-    if (e && e->IsFree() && e->type == t && !e->isColliderTriggerEnemy) return e;
+    if (e && e->IsFree() && e->Type() == t && !e->isColliderTriggerEnemy) return e;
   }
   return nullptr;
 }

@@ -3,7 +3,9 @@
 // instances from the template list; from then on a placement pass ("PlaceRegularEnemies") runs
 // 7.5 s later and every 15 s after, placing a few pooled enemies behind, left and right of the
 // creature at a randomised distance, dropped onto the ground by the enemy's own placement. The
-// enemies in play are capped by the pool; they leave the count when they are removed.
+// enemies in play are capped by the pool; they leave the count when they are removed, and each
+// pass first takes the pooled enemies that have left play back into the pool (Free again), so
+// the world stays populated for as long as the game runs.
 //
 //   auto* gen = go->AddComponent<EnemyGenerator>();
 //   gen->enemyPool = Ref<GameObject>(poolObject);
@@ -20,7 +22,7 @@
 
 #include "common/constants.h"
 #include "common/run_services.h"
-#include "modes/wave_data.h"  // EnemyData: a template path and a count, shared with battles
+#include "enemies/wave_data.h"  // EnemyData: a template path and a count, shared with battles
 #include "platform/events/event.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -72,6 +74,10 @@ class EnemyGenerator : public RunBehaviour {
   void SetCanPlaceEnemies(bool can) { canPlaceEnemies = can; }
   void SetIsInCave(bool inCave) { isInCave = inCave; }
 
+  // Pooled enemies out of the count that have left play go back to the pool: those that left the
+  // scene (eaten, removed) and bodies out of sight that the creature is not eating or carrying.
+  // Run at the start of every placement pass.
+  void ReturnLeftEnemiesToPool();
   // A placement pass. maxEnemiesToPlace −1: 3 to 5 when six or more are free, else 1.
   void PlaceEnemies(bool areInitialOnes, int maxEnemiesToPlace);
   void PlaceRegularEnemies() { PlaceEnemies(false, -1); }
@@ -97,6 +103,7 @@ class EnemyGenerator : public RunBehaviour {
   void ListenToPlayer(HxPlayer* player);
   void StopListeningToPlayer();
   Enemy* FindFree(Constants::EnemyType t) const;
+  bool HasLeftPlay(const Enemy& e, const HxPlayer* player) const;
   std::vector<int> Counts() const;
 
   std::vector<Constants::EnemyType> entryTypes_;

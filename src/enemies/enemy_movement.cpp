@@ -18,13 +18,13 @@ using S = Constants::EnemyState;
 void Enemy::FixedUpdate() {
   const float dt = Time::fixedDeltaTime();
   // The forced turn runs on every copy; the rest only where this client moves the enemy.
-  if (state == S::kEnemeyChangingForcedDirection) {
+  if (state_ == S::kEnemyChangingForcedDirection) {
     SteerForcedTurn(dt);
     return;
   }
   if (!isControllable) return;
-  if (state == S::kEnemyRunning) {
-    if (canAttack) {
+  if (state_ == S::kEnemyRunning) {
+    if (tuning.canAttack) {
       const Vector3 toTarget = DirectionToTarget();
       if (toTarget.sqrMagnitude() > 0.0f) targetDir = toTarget;
     } else {
@@ -35,25 +35,25 @@ void Enemy::FixedUpdate() {
         const Vector3 v = rb->velocity();
         rb->set_velocity(Vector3::Lerp(v, {0.0f, v.y, 0.0f}, dt * kBrakeRate));
       }
-      const char* pose = canAttack ? "Attack" : "Idle";
+      const char* pose = tuning.canAttack ? "Attack" : "Idle";
       if (!IsInAnimState(pose)) SetAnimTrigger(pose);
       return;
     }
   }
-  if (state == S::kEnemyRunning || state == S::kEnemyRunAway) SteerRunning(dt);
+  if (state_ == S::kEnemyRunning || state_ == S::kEnemyRunAway) SteerRunning(dt);
 }
 
 void Enemy::SteerForcedTurn(float dt) {
   if (targetForcedDir.sqrMagnitude() <= 0.0f) return;
   TurnTowards(targetForcedDir, dt * kForcedTurnRate);
-  if ((transform().forward() - targetForcedDir.normalized()).magnitude() < kForcedTurnDone) state = S::kEnemyRunning;
+  if ((transform().forward() - targetForcedDir.normalized()).magnitude() < kForcedTurnDone) SetState(S::kEnemyRunning);
 }
 
 void Enemy::SteerRunning(float dt) {
   if (targetDir.sqrMagnitude() > 0.0f) TurnTowards(targetDir, dt * kSteerRate);
   Rigidbody* rb = body();
   if (!rb) return;
-  const Vector3 step = transform().forward() * static_cast<float>(speed) * dt;
+  const Vector3 step = transform().forward() * static_cast<float>(tuning.speed) * dt;
   rb->set_velocity({step.x, rb->velocity().y, step.z});
 }
 
@@ -63,8 +63,8 @@ void Enemy::TurnTowards(Vector3 heading, float t) {
 }
 
 void Enemy::UpdateFleeHeading() {
-  if (!playerTransform) return;
-  const Vector3 targetPos = playerTransform->transform().position();
+  if (!target) return;
+  const Vector3 targetPos = target->transform().position();
   const Vector3 away = (transform().position() - targetPos).normalized();
   if (std::fabs(away.y) <= kFleeHeightThreshold) return;
   const Vector3 f = transform().InverseTransformDirection(transform().forward());
@@ -74,22 +74,22 @@ void Enemy::UpdateFleeHeading() {
 
 void Enemy::Update() {
   const float dt = Time::deltaTime();
-  const bool moving = state == S::kEnemyRunning || state == S::kEnemyChangingDirection || state == S::kEnemyAttacking ||
-                      state == S::kEnemyRunAway;
+  const bool moving = state_ == S::kEnemyRunning || state_ == S::kEnemyChangingDirection ||
+                      state_ == S::kEnemyAttacking || state_ == S::kEnemyRunAway;
   if (moving && isControllable) {
-    if (canFly) EaseModelHeight(dt);
+    if (tuning.canFly) EaseModelHeight(dt);
     GameController* gc = run ? run->game.get() : nullptr;
-    if (state != S::kEnemyAttacking && gc && gc->CanInteract()) AlignToSlope(dt);
+    if (state_ != S::kEnemyAttacking && gc && gc->CanInteract()) AlignToSlope(dt);
     return;
   }
-  if (state == S::kEnemyDead && (canFly || canChangeModelPosOnDeath)) EaseModelHeight(dt);
+  if (state_ == S::kEnemyDead && (tuning.canFly || canChangeModelPosOnDeath)) EaseModelHeight(dt);
 }
 
 void Enemy::AlignToSlope(float dt) {
   Collider* c = mainCollider();
   if (!c) return;
   const Bounds b = c->bounds();
-  const float length = b.extents.y * (isSmall ? 10.0f : 5.0f);
+  const float length = b.extents.y * (tuning.isSmall ? 10.0f : 5.0f);
   RaycastHit hit;
   if (!Physics::Raycast(b.center, Vector3::down(), hit, length) || !hit.collider) return;
   const GameObject& ground = hit.collider->gameObject();
@@ -104,9 +104,9 @@ void Enemy::AlignToSlope(float dt) {
 
 void Enemy::CheckInFront() {
   if (!lineCastEnd || !collider_ || !box_) return;
-  if (state != S::kEnemyRunning && state != S::kEnemyChangingDirection) return;
+  if (state_ != S::kEnemyRunning && state_ != S::kEnemyChangingDirection) return;
   const float extentY = box_->size().y * 0.5f;
-  const float offset = isSmall ? extentY * 0.5f * static_cast<float>(smallColliderMultiplier) : -extentY * 0.5f;
+  const float offset = tuning.isSmall ? extentY * 0.5f * static_cast<float>(smallColliderMultiplier) : -extentY * 0.5f;
   const Vector3 from = collider_->bounds().center + Vector3::up() * offset;
   RaycastHit hit;
   if (Physics::Linecast(from, lineCastEnd->transform().position(), hit, linecastTargetLayer) && hit.collider) {
@@ -114,24 +114,24 @@ void Enemy::CheckInFront() {
     const bool blocks = &other != &gameObject() && (other.CompareTag("Player") || other.GetComponentInParent<Enemy>() ||
                                                     other.CompareTag("Terrain"));
     if (blocks) {
-      state = S::kEnemyChangingDirection;
+      SetState(S::kEnemyChangingDirection);
       transform().Rotate(Vector3::up() * (Time::deltaTime() * kInFrontYawRate));
       return;
     }
   }
-  if (state == S::kEnemyChangingDirection) state = S::kEnemyRunning;
+  if (state_ == S::kEnemyChangingDirection) SetState(S::kEnemyRunning);
 }
 
 // ---- Model height --------------------------------------------------------------------------------
 
 void Enemy::SetFlyingModelPos(bool isAttacking) {
-  if (!canFly || !model || model.get() == &gameObject()) return;
+  if (!tuning.canFly || !model || model.get() == &gameObject()) return;
   targetModelYPos = isAttacking ? flyingModelYPos * 0.5f : flyingModelYPos;
 }
 
 void Enemy::SetGroundedModelPos(bool isDying, bool isAttacking) {
   float y = 0.0f;
-  if (canFly || canChangeModelPosOnDeath) {
+  if (tuning.canFly || canChangeModelPosOnDeath) {
     y = isDying ? deathModelYPos : normalModelYPos;
   } else if (canChangeModelPosOnAttack) {
     y = isAttacking ? attackModelYPos : normalModelYPos;
@@ -140,7 +140,7 @@ void Enemy::SetGroundedModelPos(bool isDying, bool isAttacking) {
   }
   targetModelYPos = y;
   // Only flyers and dying bodies ease towards the height; the others take it at once.
-  const bool eases = canFly || (isDying && canChangeModelPosOnDeath);
+  const bool eases = tuning.canFly || (isDying && canChangeModelPosOnDeath);
   if (!eases) SetModelLocalY(y);
 }
 

@@ -23,15 +23,15 @@ bool ReachBelongsTo(const GameObject& reach, const HxPlayer& target) {
 
 void Enemy::OnTriggerStay(Collider& other) {
   GameObject& go = other.gameObject();
-  if ((state == S::kEnemyAttacking || state == S::kEnemyRunning) && canAttack && go.CompareTag("AttackCheckCollider") &&
-      playerTransform && ReachBelongsTo(go, *playerTransform)) {
+  if ((state_ == S::kEnemyAttacking || state_ == S::kEnemyRunning) && tuning.canAttack &&
+      go.CompareTag("AttackCheckCollider") && target && ReachBelongsTo(go, *target)) {
     onAttack.Raise();
   }
   if (!go.CompareTag(PlayerSensingVolume::kTag)) return;
   auto* volume = go.GetComponent<PlayerSensingVolume>();
   HxPlayer* player = volume ? volume->target.get() : nullptr;
-  if (!player || player->IsDead() || extra == Constants::kExtraMate) return;
-  if (state == S::kEnemyIdle && (!isColliderTriggerEnemy || canColliderTriggerEnemyBeAttacked) &&
+  if (!player || player->IsDead() || tuning.extra == Constants::kExtraMate) return;
+  if (state_ == S::kEnemyIdle && (!isColliderTriggerEnemy || canColliderTriggerEnemyBeAttacked) &&
       player->IsCameraRotationComplete()) {
     Provoked(player, false);
   }
@@ -48,7 +48,7 @@ void Enemy::OnTriggerExit(Collider& other) {
     }
     return;
   }
-  if (go.CompareTag("AttackCheckCollider") && (!playerTransform || ReachBelongsTo(go, *playerTransform))) {
+  if (go.CompareTag("AttackCheckCollider") && (!target || ReachBelongsTo(go, *target))) {
     onEndAttack.Raise();
   }
 }
@@ -66,9 +66,9 @@ void Enemy::OnCollisionEnter(const Collision& c) {
   const bool water = other->CompareTag("Water");
   if (water) {
     isOnWater = true;
-    if (state == S::kEnemyRunning && AnimatorHas("Swim") && !IsInAnimState("Swim")) SetAnimTrigger("Swim");
+    if (state_ == S::kEnemyRunning && AnimatorHas("Swim") && !IsInAnimState("Swim")) SetAnimTrigger("Swim");
   }
-  if (state == S::kEnemyDead && canFly && (water || other->CompareTag("Terrain")) && body()) {
+  if (state_ == S::kEnemyDead && tuning.canFly && (water || other->CompareTag("Terrain")) && body()) {
     body()->set_constraints(RigidbodyConstraints::kFreezeAll);
   }
 }
@@ -77,12 +77,12 @@ void Enemy::OnCollisionExit(const Collision& c) {
   GameObject* other = c.gameObject;
   if (!other || !other->CompareTag("Water")) return;
   // Only a running water-only enemy turns back; a body or an idle one keeps its state.
-  if (onWaterOnly && state == S::kEnemyRunning) {
+  if (tuning.onWaterOnly && state_ == S::kEnemyRunning) {
     targetForcedDir = -transform().forward();
-    state = S::kEnemeyChangingForcedDirection;
+    SetState(S::kEnemyChangingForcedDirection);
   }
   isOnWater = false;
-  if (state == S::kEnemyRunning && AnimatorHas("Swim") && !IsInAnimState("Run")) SetAnimTrigger("Run");
+  if (state_ == S::kEnemyRunning && AnimatorHas("Swim") && !IsInAnimState("Run")) SetAnimTrigger("Run");
 }
 
 }  // namespace wk

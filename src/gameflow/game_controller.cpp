@@ -9,7 +9,7 @@
 #include "modes/battles_controller.h"
 #include "modes/battles_run_mode.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -48,7 +48,7 @@ void GameController::Awake() {
     installedHooks_ = true;
     Controller::gameFlowHooks = GameFlowHooks{
         [this] {
-          if (SoundManager* s = Sounds()) s->PlayAllBossesDefeatSound();
+          if (SoundManager* s = Sounds()) s->Play(Sound::kAllBossesDefeat);
         },
         [this](const std::string& text, float seconds) { ShowTipText(text, seconds); },
         [this] { ShowGameWonAlert(); },
@@ -197,7 +197,7 @@ void GameController::LoadLevel(const std::string& name) {
 }
 
 void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraType) {
-  int multiplier = PointsMultiplayerController::GetMultiplayer();
+  int multiplier = PointsMultiplierController::GetMultiplier();
   if (multiplier > 1) val *= multiplier;
   collectedCurrency += val;
   UIController* hud = Hud();
@@ -206,14 +206,14 @@ void GameController::UpdateData(int val, Constants::EnemyType, Constants::ExtraT
   if (hud) hud->UpdateGamePlayLevel();
   if (level > prevLevel) {
     prevLevel = level;
-    if (SoundManager* s = Sounds()) s->PlayLevelUpSound();
+    if (SoundManager* s = Sounds()) s->Play(Sound::kLevelUp);
     ShowAchNotification("等级提升", 5);
   }
 }
 
 void GameController::RefillEnergy() {
   if (UIController* hud = Hud()) hud->RefillHealth();
-  if (SoundManager* s = Sounds()) s->PlayHealthRechargeSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kHealthRecharge);
 }
 
 void GameController::ReduceEnemies(Enemy* enemy) {
@@ -226,15 +226,6 @@ void GameController::CallEnemyGenerator() {
 
 void GameController::StopJoystickMovement() {
   if (joystick) joystick->EndDrag();
-}
-
-void GameController::AdventuresPlayClicked() {
-  if (state != Constants::kGameStateStarted) {
-    state = Constants::kGameStateStarted;
-    return;
-  }
-  if (Controller::adventureNumber <= 11) ++Controller::adventureNumber;
-  RestartPressed();
 }
 
 // ---- Joystick ------------------------------------------------------------------------------------

@@ -50,7 +50,6 @@ class GameController : public RunBehaviour {
   // ---- Run state -------------------------------------------------------------------------------
   Constants::GameState state = Constants::kGameStateNotStarted;
   bool isUsingControls = false;
-  bool canAttackMate = false;
   bool isShowingMap = false;
   int collectedCurrency = 0;
   int prevLevel = 0;
@@ -78,12 +77,9 @@ class GameController : public RunBehaviour {
   void MapPressed();
   void RestartPressed();
   void HomePressed();
-  void UpgradesPressed() { HomePressed(); }
   void LoadLevel(const std::string& name);
   void UpdateData(int val, Constants::EnemyType type, Constants::ExtraType extra);
   void StopJoystickMovement();
-  void AdventuresPlayClicked();
-  void CheckForMateAttack() { canAttackMate = true; }
   // The shadows light casts soft shadows at high quality and none otherwise.
   void ApplyShadowQuality();
   // Refills the health bar and plays the recharge sound (every enemy kill).

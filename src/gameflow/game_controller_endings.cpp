@@ -33,7 +33,7 @@ void GameController::ShowGameOverItems() {
   CancelLowEnergyCalls();
   HideMessageLabel();
   if (UIController* hud = Hud()) hud->ShowGameOverItems();
-  if (SoundManager* s = Sounds()) s->PlayGameOverSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kGameOver);
 }
 
 void GameController::GoBackToMainMenu() {

@@ -101,7 +101,7 @@ void GameController::AskForHelp() {
   if (!player) return;
   const Constants::HelpState help = player->CallFamilyMembers();
   if (help == Constants::kHelpNoEnemy || player->IsDead()) return;
-  if (SoundManager* s = Sounds()) s->PlayCallSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kClanCall);
   if (UIController* hud = Hud()) {
     hud->SetHelpText(help == Constants::kHelpOn ? "救援就在路上" : "你还没有士兵");
     hud->ShowHelpText();
@@ -112,7 +112,7 @@ void GameController::AskForHelp() {
 }
 
 void GameController::SliderLessThan20(const std::string& text) {
-  if (SoundManager* s = Sounds()) s->PlayLowEnergySound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kLowEnergy);
   lowEnergyShowCount = 6;
   if (UIController* hud = Hud()) hud->SetMessageText(text);
   ShowLowEnergyLabel();
@@ -142,15 +142,15 @@ void GameController::ShowStartingMessage() {
 
 void GameController::ShowFamilyAlert() { ShowAchNotification("您找到了\n家庭成员！！", 5); }
 void GameController::ShowBossAlert() {
-  if (SoundManager* s = Sounds()) s->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kBoss);
   ShowAchNotification("老板失败了", 5);
 }
 void GameController::ShowSuperBossAlert() {
-  if (SoundManager* s = Sounds()) s->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kBoss);
   ShowAchNotification("超级老板被击败", 5);
 }
 void GameController::ShowEnemyClanAlert() {
-  if (SoundManager* s = Sounds()) s->PlayBossSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kBoss);
   ShowAchNotification("敌族战败", 5);
 }
 void GameController::ShowTaskComplete() { ShowAchNotification("任务完成", 8); }
@@ -162,7 +162,7 @@ void GameController::ShowGameWonAlert() {
 }
 
 void GameController::ShowGameWon() {
-  if (SoundManager* s = Sounds()) s->PlayGameWonSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kGameWon);
 }
 
 }  // namespace wk

@@ -138,11 +138,15 @@ void GameUI::UpdateUI() {
     if (Ref<Button>* b = SpellButton(type)) ShowButton(*b, charges && charges->Count(type) > 0);
   }
   HxPlayer* player = Player();
-  ShowButton(flyButton, player && player->canHighFly);
+  ShowButton(flyButton, player && player->tuning.canHighFly);
   if (timeText) {
     timeText->gameObject().SetActive(run && run->mode && run->mode->ShowsTimer());
   }
   UpdateGamePlayLevel();
+  // Points can change while the HUD is hidden (the menu's free points, gifts): the points, the
+  // level bar and this run's tally show what is stored now, not what the last reward left.
+  const GameController* gc = run ? run->game.get() : nullptr;
+  UpdateGameplayCurrencyText(gc ? gc->collectedCurrency : 0);
 }
 
 void GameUI::UpdateGamePlayLevel() {

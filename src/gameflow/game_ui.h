@@ -109,7 +109,8 @@ class GameUI : public BaseUIPanel {
   // ---- Texts and what is shown (game_ui.cpp) ----------------------------------------------------
   // Refreshes what depends on the run and the stored progress: the spell buttons (each shown only
   // while a charge of it is owned), the fly button (for a creature that flies high), the battle
-  // timer (only offline in battles mode) and the level labels. Also whenever the HUD becomes active.
+  // timer (only offline in battles mode), the level labels and the points display. Also whenever the
+  // HUD becomes active.
   void UpdateUI();
   void UpdateGamePlayLevel();
   void UpdateGameplayCurrencyText(int collected);

@@ -102,7 +102,7 @@ void GameUI::DrinkButtonPressed() {
   isDrinkButtonPressed = true;
   GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
-  if (run->sounds) run->sounds->PlayDrinkSound();
+  if (run->sounds) run->sounds->Play(Sound::kDrink);
   if (run->player) run->player->StartDrink(false);
 }
 

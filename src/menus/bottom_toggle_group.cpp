@@ -5,8 +5,8 @@
 namespace wk {
 
 void BottomToggleGroup::OnPagesUpdated() {
-  if (++z < kUpdatesPerAd) return;
-  z = 0;
+  if (++sharedUpdateCount < kUpdatesPerAd) return;
+  sharedUpdateCount = 0;
   AdvertisingSystem::ShowAD();
 }
 

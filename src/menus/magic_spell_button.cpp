@@ -1,8 +1,8 @@
 #include "menus/magic_spell_button.h"
 
 #include "camera_audio/sound_manager.h"
-#include "menus/craft_items_ui.h"
 #include "menus/menu_ui.h"
+#include "menus/spell_shop_ui.h"
 #include "persistence/controller.h"
 #include "persistence/spell_charges.h"
 #include "platform/scene/game_object.h"
@@ -37,7 +37,7 @@ void MagicSpellButton::UpdateUI() {
 }
 
 void MagicSpellButton::ShowMessage(const std::string& text) {
-  MenuUI* menu = craftItemsUI ? craftItemsUI->menuUI.get() : nullptr;
+  MenuUI* menu = spellShopUI ? spellShopUI->menuUI.get() : nullptr;
   if (!menu) return;
   menu->ShowClosablePopup(text);
 }
@@ -54,11 +54,11 @@ void MagicSpellButton::OnPurchasePressed() {
     ShowMessage("没有足够的冒险点数来购买此物品");
     return;
   }
-  if (SoundManager* s = Sounds()) s->PlayMagicPurchaseSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kMagicPurchase);
   Controller::UpdateCurrency(-purchasePrice);
   if (SpellCharges* charges = run ? run->spellCharges.get() : nullptr) charges->Add(magicType, purchaseCount);
   UpdateUI();
-  if (craftItemsUI) craftItemsUI->UpdateUI();
+  if (spellShopUI) spellShopUI->UpdateUI();
 }
 
 }  // namespace wk

@@ -12,13 +12,13 @@
 
 namespace wk {
 
-class CraftItemsUI;
+class SpellShopUI;
 class Text;
 
 class MagicSpellButton : public BaseUIPanel {
  public:
   // ---- Set on the scene object
-  Ref<CraftItemsUI> craftItemsUI;
+  Ref<SpellShopUI> spellShopUI;
   MagicType magicType = MagicType::kFireball;
   Ref<Text> priceText;
   Ref<Text> countText;

@@ -8,7 +8,7 @@
 #include "menus/menu_ui.h"
 #include "menus/show_items.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/application.h"
@@ -183,7 +183,7 @@ std::string MainPageUI::CountdownText(long long secondsLeft) {
 void MainPageUI::On2XPressed() {
   PlayButtonClickSound();
   if (!menuUI) return;
-  if (PointsMultiplayerController::GetMultiplayer() > 1) {
+  if (PointsMultiplierController::GetMultiplier() > 1) {
     Ref<MainPageUI> self(this);
     menuUI->ShowPopup(
         kDoublePointsText,
@@ -197,7 +197,7 @@ void MainPageUI::On2XPressed() {
   Ref<MainPageUI> self(this);
   menuUI->AskQuestion(
       "Do you want to watch an ad and DOUBLE your points for the next " +
-          std::to_string(PointsMultiplayerController::timeInMinutesFor2X) + " minutes?",
+          std::to_string(PointsMultiplierController::timeInMinutesFor2X) + " minutes?",
       [self] {
         if (self) self->AcceptOffer();
       },
@@ -219,7 +219,7 @@ void MainPageUI::AcceptOffer() {
 void MainPageUI::RewardVideoCompleted() {
   if (menuUI) menuUI->ShowClosablePopup("你已启用2倍冒险点");
   AdManager::UnRegisterRewardVideoCompletion();
-  PointsMultiplayerController::SetMultiplayer(defaultMultiplier);
+  PointsMultiplierController::SetMultiplier(defaultMultiplier);
 }
 
 void MainPageUI::StartCountdown() {
@@ -239,7 +239,7 @@ void MainPageUI::Update() {
 void MainPageUI::UpdateCountdown() {
   using namespace std::chrono;
   auto left =
-      duration_cast<seconds>(PointsMultiplayerController::GetExpiryDateTime() - PointsMultiplayerController::Now())
+      duration_cast<seconds>(PointsMultiplierController::GetExpiryDateTime() - PointsMultiplierController::Now())
           .count();
   if (left <= 0) StopCountdown();
   if (menuUI) menuUI->SetPopupText(CountdownText(left));

@@ -4,11 +4,11 @@
 #include "common/run_mode.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
-#include "menus/craft_items_ui.h"
 #include "menus/get_points_ui.h"
 #include "menus/main_page_ui.h"
 #include "menus/settings_ui.h"
 #include "menus/show_items.h"
+#include "menus/spell_shop_ui.h"
 #include "menus/upgrades_ui.h"
 #include "persistence/controller.h"
 #include "platform/scene/game_object.h"
@@ -119,7 +119,7 @@ void MenuUI::UpdateUI() {
   }
   if (upgradesUI) upgradesUI->UpdateUI();
   if (getPointsUI) getPointsUI->UpdateUI();
-  if (craftItemsUI) craftItemsUI->UpdateUI();
+  if (spellShopUI) spellShopUI->UpdateUI();
 }
 
 void MenuUI::Init() {

@@ -13,7 +13,7 @@
 
 namespace wk {
 
-class CraftItemsUI;
+class SpellShopUI;
 class GameUI;
 class GetPointsUI;
 class MainPageUI;
@@ -42,7 +42,7 @@ class MenuUI : public BaseUIPanel {
   Ref<MainPageUI> mainPageUI;
   Ref<UpgradesUI> upgradesUI;
   Ref<GetPointsUI> getPointsUI;
-  Ref<CraftItemsUI> craftItemsUI;
+  Ref<SpellShopUI> spellShopUI;
   Ref<Toggle> moreGamesToggle;
   Ref<ShowItems> showItems;  // world objects revealed when a mode starts
   std::vector<Ref<Selectable>> defaultSelection;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/constants.h"
-#include "modes/wave_data.h"
+#include "enemies/wave_data.h"
 
 namespace wk {
 

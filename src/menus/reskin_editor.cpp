@@ -3,7 +3,7 @@
 #include "gameflow/game_controller.h"
 #include "multiplayer/room_match_maker_settings.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 
 namespace wk {
 
@@ -28,7 +28,7 @@ bool ReskinEditor::Apply() {
     gameController->NewEffectYAddValue = entry->newMagicYAddValue;
     gameController->ExtraLightIntensity = entry->extraLightIntensity;
   }
-  PointsMultiplayerController::SetReskinDetails(entry->bonus2XTimeInMinutes);
+  PointsMultiplierController::SetReskinDetails(entry->bonus2XTimeInMinutes);
   Constants::maxHealthMult = entry->enemyHealthMult;
   if (&data.back() != entry) data.back().waveGroups = entry->waveGroups;
   applied_ = entry;

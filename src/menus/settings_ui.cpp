@@ -41,6 +41,7 @@ void SettingsUI::OnEnable() {
     sfxSlider->SetValueWithoutNotify(Controller::GetSFXValue());
     if (sfxSliderText) sfxSliderText->set_text(PercentLabel(sfxSlider->value()));
   }
+  slidersLoaded_ = true;
   if (restorePurchasesButton) restorePurchasesButton->gameObject().SetActive(false);
 }
 
@@ -54,8 +55,10 @@ void SettingsUI::OnSfxChanged(float v) {
 }
 
 void SettingsUI::SetValues() {
-  if (musicSlider) Controller::SetMusicValue(musicSlider->value());
-  if (sfxSlider) Controller::SetSFXValue(sfxSlider->value());
+  if (slidersLoaded_) {
+    if (musicSlider) Controller::SetMusicValue(musicSlider->value());
+    if (sfxSlider) Controller::SetSFXValue(sfxSlider->value());
+  }
   if (SoundManager* sounds = Sounds()) sounds->ApplyVolume();
 }
 

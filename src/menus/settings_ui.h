@@ -2,6 +2,8 @@
 // SettingsUI: the settings page. Music and sound-effects sliders (0..1) with "NN %" labels, the
 // music following its slider at once; the values are stored when the page hides; share, like
 // and privacy buttons. The quality toggles are QualityButton.
+// The sliders hold the stored volumes only once the page has been shown: until then storing
+// them would overwrite the player's volumes with the sliders' blank values, so nothing is stored.
 #include <string>
 
 #include "platform/events/event.h"
@@ -24,7 +26,7 @@ class SettingsUI : public BaseUIPanel {
   Ref<Button> restorePurchasesButton;  // always hidden on this build
   std::string likeUsAddress;           // from the variant record
 
-  // Stores both slider values and applies the sound-effects volume.
+  // Stores both slider values (once the page has loaded them) and applies the sound-effects volume.
   void SetValues();
   void OnSharePressed();
   void OnLikeUsPressed();
@@ -44,6 +46,7 @@ class SettingsUI : public BaseUIPanel {
   void OnSfxChanged(float v);
   EventToken musicToken_ = 0;
   EventToken sfxToken_ = 0;
+  bool slidersLoaded_ = false;  // the sliders show the stored volumes (the page has been shown)
 };
 
 }  // namespace wk

@@ -73,7 +73,7 @@ bool UpgradesUI::Upgrade(Stat stat) {
   } else {
     UpdateUI();
   }
-  if (SoundManager* s = Sounds()) s->PlayUpgradeSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kUpgrade);
   return true;
 }
 

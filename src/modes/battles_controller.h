@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/run_services.h"
-#include "modes/wave_data.h"
+#include "enemies/wave_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"

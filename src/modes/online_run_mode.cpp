@@ -45,7 +45,7 @@ void OnlineRunMode::OnPlayerPlaced() {
 }
 
 void OnlineRunMode::OnPlayerDied() {
-  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayMultiplayerGameOverSound(false);
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kMultiplayerLose);
 }
 
 void OnlineRunMode::EndRun() {
@@ -55,7 +55,7 @@ void OnlineRunMode::EndRun() {
 void OnlineRunMode::Won() {
   if (isOnlineGameDecisionTaken || !run) return;
   isOnlineGameDecisionTaken = true;
-  if (SoundManager* s = run->sounds.get()) s->PlayMultiplayerGameOverSound(true);
+  if (SoundManager* s = run->sounds.get()) s->Play(Sound::kMultiplayerWin);
   UIController* hud = run->hud.get();
   if (hud) hud->DisableGameQuitButton();
   if (run->game) {

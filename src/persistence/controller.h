@@ -67,7 +67,7 @@ class Controller {
   static void UpdateStrengthUpgradePrice();
   static void UpdateSpeedUpgradePrice();
   static void UpdateStaminaUpgradePrice();
-  static void UpdateAttackpgradePrice();
+  static void UpdateAttackUpgradePrice();
   // Stores val * 2 under `key`, or 100 when val is 0.
   static void DoubleAmount(std::string_view key, int32_t val);
   // Filled segments (1..10) of a stat's upgrade bar.
@@ -101,10 +101,8 @@ class Controller {
   static void CubBorned();
   // Every potion, book and other magic item found (keys, chests and gems do not count).
   static bool AreAllMagicItemsCollected();
-  // Every family member is available from the start.
-  static bool IsFamilyMemberUnlocked(int32_t) { return true; }
-  static bool UnlockFamilyMember(int32_t) { return true; }
-  static bool AreAllMatesFound() { return true; }
+  // Seam: the family's unlocks (IsFamilyMemberUnlocked, UnlockFamilyMember, AreAllMatesFound) come
+  // with the family; until then no code asks.
 
   // ---- Tasks (controller_collections.cpp)
   static bool IsTaskCompleted(int32_t task);
@@ -180,7 +178,6 @@ class Controller {
   static void SetDeathPosition(Vector3 position);
 
   // ---- Run-time state of this process (not stored)
-  static inline int32_t adventureNumber = 0;
   static inline int32_t cutSceneStoryNumber = 14;
   static inline std::string mainCharacter;
   static inline std::string gameTitleMenu;

@@ -4,7 +4,7 @@
 
 #include "persistence/controller.h"
 #include "persistence/controller_markers.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 
 namespace wk {
 namespace {
@@ -59,7 +59,7 @@ void Controller::Init() {
   UpdateSpeedUpgradePrice();
   UpdateStrengthUpgradePrice();
   UpdateStaminaUpgradePrice();
-  UpdateAttackpgradePrice();
+  UpdateAttackUpgradePrice();
   SetMusicValue(kFirstRunMusic);
   SetSFXValue(kFirstRunSfx);
 }
@@ -76,7 +76,7 @@ int32_t Controller::GetTotalCurrency() { return HxPlayerPrefs::GetInt(kTotalCurr
 void Controller::UpdateCurrency(int32_t units) {
   int64_t change = units;
   if (change > 0) {
-    int32_t multiplier = PointsMultiplayerController::GetMultiplayer();
+    int32_t multiplier = PointsMultiplierController::GetMultiplier();
     if (multiplier > 1) change *= multiplier;
   }
   int64_t current = static_cast<int64_t>(GetCurrency()) + change;
@@ -117,7 +117,7 @@ void Controller::UpdateStamina() {
 }
 void Controller::UpdateAttack() {
   SetAttack(Saturate(int64_t{GetAttack()} + kAttackStep));
-  UpdateAttackpgradePrice();
+  UpdateAttackUpgradePrice();
 }
 
 int32_t Controller::GetStrengthUpgradePrice() { return HxPlayerPrefs::GetInt(kStrengthPriceKey); }
@@ -127,7 +127,7 @@ int32_t Controller::GetAttackUpgradePrice() { return HxPlayerPrefs::GetInt(kAtta
 void Controller::UpdateStrengthUpgradePrice() { DoubleAmount(kStrengthPriceKey, GetStrengthUpgradePrice()); }
 void Controller::UpdateSpeedUpgradePrice() { DoubleAmount(kSpeedPriceKey, GetSpeedUpgradePrice()); }
 void Controller::UpdateStaminaUpgradePrice() { DoubleAmount(kStaminaPriceKey, GetStaminaUpgradePrice()); }
-void Controller::UpdateAttackpgradePrice() { DoubleAmount(kAttackPriceKey, GetAttackUpgradePrice()); }
+void Controller::UpdateAttackUpgradePrice() { DoubleAmount(kAttackPriceKey, GetAttackUpgradePrice()); }
 
 void Controller::DoubleAmount(std::string_view key, int32_t val) {
   HxPlayerPrefs::SetInt(key, val == 0 ? kFirstPrice : Saturate(int64_t{val} * 2));

@@ -57,7 +57,7 @@ void HxPlayer::Start() {
   CreateSources();
   damageValue = std::min(Controller::GetAttack(), kStartDamageCap);
   collider_ = Ref<Collider>(GetComponent<Collider>());
-  if (model) groundedModelYPos = model->transform().localPosition().y;
+  if (model) tuning.groundedModelYPos = model->transform().localPosition().y;
   Invoke("ListenToVolumeChanges", kVolumeListenDelay);
   if (!isCub) PlaceAtStartingPosition();
   SetupInitialItems();

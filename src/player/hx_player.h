@@ -22,6 +22,7 @@
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/template.h"
+#include "player/player_tuning.h"
 #include "player/running_sound_type.h"
 
 namespace wk {
@@ -58,23 +59,8 @@ class HxPlayer : public RunBehaviour {
   static constexpr float kSpawnRayHeight = 10.0f;
 
   // ---- Settings (set on the scene object or by the template) ---------------------------------
-  float sphereRadius = 30.0f;
-  float attackRadius = 5.0f;
-  float groundedModelYPos = 0.04f;  // replaced at start by the model's local Y
-  float flyingModelYPos = 0.0f;
-  float attackModelYPos = 0.5f;
-  float highFlyingYAddPos = 45.0f;
-  float deathModelYPos = 0.0f;
-  float swimmingYPos = 0.0f;
-  float minYPos = 0.0f;
-  float runningVolume = 0.2f;
-  bool canFly = false;
-  bool canChangeModelPosForSwim = false;
-  bool canSwim = false;
+  PlayerTuning tuning;
   bool changeSwimPosForCub = false;
-  bool canChangeModelPosOnDeath = false;
-  bool canHighFly = false;
-  bool canFlyOnWalk = false;
   bool isCub = false;
   bool canLimitEnemyArea = false;
   bool isControllable = true;

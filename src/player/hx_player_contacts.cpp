@@ -19,7 +19,7 @@ void HxPlayer::OnCollisionEnter(const Collision& c) {
   } else if (other->CompareTag("SpecialEffect")) {
     if (!IsDead() && !isInvincible && Constants::canAttack) ApplyDamage(kSpecialEffectDamage, false, true);
   } else if (other->CompareTag("Roof")) {
-    if (isInAir && isHighFlying && canHighFly) {
+    if (isInAir && isHighFlying && tuning.canHighFly) {
       highFlyingRoofPosY = transform().localPosition().y;
       isStoppedByRoof = true;
     }
@@ -36,7 +36,7 @@ void HxPlayer::OnGroundContact(const Collision& c) {
     if (animator_) animator_->SetTrigger("Idle");
     BecomeIdle(true);
   }
-  if (isInAir && !isHighFlying && canHighFly) {
+  if (isInAir && !isHighFlying && tuning.canHighFly) {
     isInAir = false;
     if (animator_) {
       animator_->SetBool("IsInAir", false);
@@ -60,7 +60,7 @@ void HxPlayer::OnCollisionExit(const Collision& c) {
   if (other->CompareTag("Water")) {
     OnWaterExit();
   } else if (other->CompareTag("Roof")) {
-    if (isInAir && canHighFly) {
+    if (isInAir && tuning.canHighFly) {
       isStoppedByRoof = false;
       highFlyingRoofPosY = -1.0f;
     }

@@ -56,7 +56,7 @@ void HxPlayer::DamageEnemies(const std::vector<Collider*>& hits, int damage) {
   std::vector<Enemy*> bitten;
   for (Collider* c : hits) {
     Enemy* e = c ? c->gameObject().GetComponent<Enemy>() : nullptr;
-    if (!e || e->state == Constants::kEnemyDead) continue;
+    if (!e || e->State() == Constants::kEnemyDead) continue;
     // An enemy with several shapes in the sphere is still bitten once.
     if (std::find(bitten.begin(), bitten.end(), e) != bitten.end()) continue;
     bitten.push_back(e);
@@ -201,7 +201,7 @@ void HxPlayer::EatComplete(bool isComplete, Enemy* /*e*/, Mushroom* m) {
     }
     if (ate) {
       if (hud) hud->RefillHunger();
-      if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayFoodEatenSound();
+      if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kFoodEaten);
     }
   }
   if (!m || eatingMushroom.get() == m) eatingMushroom.Reset();
@@ -278,7 +278,7 @@ Constants::HelpState HxPlayer::CallFamilyMembers() {
   const Vector3 here = transform().position();
   Enemy* nearest = nullptr;
   float best = 0.0f;
-  for (Collider* c : Physics::OverlapSphere(ColliderCenter(), sphereRadius, enemyLayer)) {
+  for (Collider* c : Physics::OverlapSphere(ColliderCenter(), tuning.sphereRadius, enemyLayer)) {
     Enemy* e = c->gameObject().GetComponent<Enemy>();
     if (!e || e->IsDead() || !e->IsVisible()) continue;
     const float d = Vector3::Distance(here, e->transform().position());
@@ -295,7 +295,7 @@ Constants::HelpState HxPlayer::CallFamilyMembers() {
 void HxPlayer::CheckForNearbyEnemies() {
   if (EnemyGenerator* population = run ? run->enemies.get() : nullptr) {
     for (Enemy* e : population->GetProvokedEnemies()) {
-      if (Vector3::Distance(transform().position(), e->transform().position()) < sphereRadius) return;
+      if (Vector3::Distance(transform().position(), e->transform().position()) < tuning.sphereRadius) return;
     }
   }
   if (UIController* hud = Hud()) hud->DisableCallButton();

@@ -8,21 +8,22 @@ constexpr float kHeightFollowRate = 10.0f;
 }
 
 void HxPlayer::SetGroundedPos(bool isForcedGround) {
-  const bool acts = canFly || canChangeModelPosForSwim || canSwim || isForcedGround || (isCub && changeSwimPosForCub);
+  const bool acts = tuning.canFly || tuning.canChangeModelPosForSwim || tuning.canSwim || isForcedGround ||
+                    (isCub && changeSwimPosForCub);
   if (!acts) return;
-  targetModelYPos = isOnWater && !isForcedGround && canSwim ? swimmingYPos : groundedModelYPos;
+  targetModelYPos = isOnWater && !isForcedGround && tuning.canSwim ? tuning.swimmingYPos : tuning.groundedModelYPos;
 }
 
 void HxPlayer::SetFlyingPos() {
-  if (canFly) targetModelYPos = flyingModelYPos;
+  if (tuning.canFly) targetModelYPos = tuning.flyingModelYPos;
 }
 
 void HxPlayer::SetAttackingPos() {
-  if (canFly) targetModelYPos = attackModelYPos;
+  if (tuning.canFly) targetModelYPos = tuning.attackModelYPos;
 }
 
 bool HxPlayer::FollowsTargetHeight() const {
-  return canFly || canChangeModelPosForSwim || (isCub && changeSwimPosForCub);
+  return tuning.canFly || tuning.canChangeModelPosForSwim || (isCub && changeSwimPosForCub);
 }
 
 void HxPlayer::FollowTargetModelHeight(float dt) {

@@ -68,12 +68,12 @@ void HxPlayer::Walk() {
     StopHowl();
   }
   PlayRunningSound();
-  if (canFlyOnWalk && canFly) SetFlyingPos();
-  if (!canFlyOnWalk) SetGroundedPos(false);
+  if (tuning.canFlyOnWalk && tuning.canFly) SetFlyingPos();
+  if (!tuning.canFlyOnWalk) SetGroundedPos(false);
 }
 
 void HxPlayer::Run(bool isForced) {
-  if (isOnWater && canSwim) {
+  if (isOnWater && tuning.canSwim) {
     // Swimming is walking.
     if (state != Constants::kPlayerWalking && !LocksLocomotionState()) {
       state = Constants::kPlayerWalking;
@@ -87,7 +87,7 @@ void HxPlayer::Run(bool isForced) {
   PlayRunningSound();
   if (state != Constants::kPlayerRunning) return;
   if (movingVec.y > 0.0f) {
-    if (canFly) SetFlyingPos();
+    if (tuning.canFly) SetFlyingPos();
   } else {
     SetGroundedPos(false);
   }
@@ -128,16 +128,17 @@ void HxPlayer::Update() {
       animator_->SetFloat("SpeedY", movingVec.y);
       animator_->SetFloat("SpeedX", movingVec.x);
     }
-    if (canSwim && animator_ && animator_->GetBool("IsInWater") != isOnWater) animator_->SetBool("IsInWater", isOnWater);
+    if (tuning.canSwim && animator_ && animator_->GetBool("IsInWater") != isOnWater)
+      animator_->SetBool("IsInWater", isOnWater);
     // A small negative turn value keeps the current state.
     const bool stickNearZero = movingVec.x >= 0.0f && movingVec.x < 1.0f && movingVec.y >= 0.0f && movingVec.y < 1.0f;
     if (stickNearZero && state != Constants::kPlayerJumping && state != Constants::kBreathFire) {
       SetState(Constants::kPlayerIdle, false);
     }
   }
-  if (isOnWater && transform().position().y < minYPos) {
+  if (isOnWater && transform().position().y < tuning.minYPos) {
     Vector3 p = transform().position();
-    p.y = minYPos;
+    p.y = tuning.minYPos;
     transform().SetPosition(p);
   }
 }
@@ -188,7 +189,7 @@ void HxPlayer::FixedUpdate() {
     v.y = body_->velocity().y;
     body_->set_velocity(v);
   }
-  if (isInAir && !isHighFlying && canHighFly) body_->AddForce(Vector3::up() * kGlideLift);
+  if (isInAir && !isHighFlying && tuning.canHighFly) body_->AddForce(Vector3::up() * kGlideLift);
 }
 
 }  // namespace wk

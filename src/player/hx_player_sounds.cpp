@@ -39,7 +39,9 @@ void HxPlayer::LoadClips() {
 
 float HxPlayer::EffectsVolume() const { return Controller::GetSFXValue(); }
 
-float HxPlayer::MovementLoopVolume(float effectsVolume) const { return effectsVolume != 0.0f ? runningVolume : 0.0f; }
+float HxPlayer::MovementLoopVolume(float effectsVolume) const {
+  return effectsVolume != 0.0f ? tuning.runningVolume : 0.0f;
+}
 
 AudioSource* HxPlayer::NewSource(Clip clip, bool loop, float volume) {
   auto* s = gameObject().AddComponent<AudioSource>();

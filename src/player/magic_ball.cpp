@@ -27,18 +27,18 @@ void MagicBall::Awake() {
   body_ = Ref<Rigidbody>(GetComponent<Rigidbody>());
 }
 
-void MagicBall::Throw(Transform& playerTransform, int damage, float force) {
+void MagicBall::Throw(Transform& caster, int damage, float force) {
   if (thrown_) return;
   thrown_ = true;
-  caster_ = Ref<GameObject>(&playerTransform.gameObject());
-  if (const HxPlayer* p = playerTransform.gameObject().GetComponent<HxPlayer>()) {
-    areaRadius_ = kAreaRadiusFactor * p->attackRadius;
+  caster_ = Ref<GameObject>(&caster.gameObject());
+  if (const HxPlayer* p = caster.gameObject().GetComponent<HxPlayer>()) {
+    areaRadius_ = kAreaRadiusFactor * p->tuning.attackRadius;
     hitLayers_ = p->onlineEnemyLayer;
   }
   if (box_) box_->set_enabled(true);
   if (body_) {
     body_->set_isKinematic(false);
-    const Vector3 impulse = playerTransform.TransformDirection(ThrowDirection()) * (force * Time::fixedDeltaTime());
+    const Vector3 impulse = caster.TransformDirection(ThrowDirection()) * (force * Time::fixedDeltaTime());
     body_->AddForce(impulse, ForceMode::kImpulse);
   }
   transform().SetParent(nullptr, true);

@@ -41,7 +41,7 @@ class MagicBall : public Behaviour {
 
   // Launches the ball: an impulse along the caster's local (0, 0.8, 1) × force × the fixed step,
   // free of any parent. A second call does nothing.
-  void Throw(Transform& playerTransform, int damage, float force);
+  void Throw(Transform& caster, int damage, float force);
   void Explode();
   bool isThrown() const { return thrown_; }
   // The caster's local direction of the throw.

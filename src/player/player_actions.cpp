@@ -95,7 +95,7 @@ std::vector<Collider*> PlayerActions::Attack() {
   Trigger(p->animator(), p->isSecondAttack ? "Attack2" : "Attack");
   p->isSecondAttack = !p->isSecondAttack;
   StopToAct();
-  std::vector<Collider*> hits = CollidersAround(p->attackRadius);
+  std::vector<Collider*> hits = CollidersAround(p->tuning.attackRadius);
   p->PlayNextAttackSound();
   p->ListenForAttackComplete();
   return hits;
@@ -125,7 +125,7 @@ void PlayerActions::EndDrink() {
     Trigger(p->animator(), "Idle");
     if (p->isOnWater) {
       p->SetGroundedPos(false);
-      if (p->canSwim && p->animator()) p->animator()->SetBool("IsInWater", true);
+      if (p->tuning.canSwim && p->animator()) p->animator()->SetBool("IsInWater", true);
     }
   }
   if (p->water) p->water->EndDrinking();
@@ -143,10 +143,10 @@ void PlayerActions::EndFeetSmoke() {
 
 bool PlayerActions::StartHighFly(bool isNetworked) {
   HxPlayer* p = Player();
-  if (!p || !p->canHighFly || p->isHighFlying) return false;
+  if (!p || !p->tuning.canHighFly || p->isHighFlying) return false;
   const bool actingState = p->state == Constants::kPlayerRunning || p->state == Constants::kPlayerAttacking;
   if (!actingState && !(isNetworked && !p->IsDead())) return false;
-  if (!p->isInAir) p->highFlyingYPos = p->transform().localPosition().y + p->highFlyingYAddPos;
+  if (!p->isInAir) p->highFlyingYPos = p->transform().localPosition().y + p->tuning.highFlyingYAddPos;
   if (Rigidbody* rb = p->body()) rb->set_constraints(RigidbodyConstraints::kFreezeRotation | RigidbodyConstraints::kFreezePositionY);
   p->isHighFlying = true;
   p->isInAir = true;
@@ -156,7 +156,7 @@ bool PlayerActions::StartHighFly(bool isNetworked) {
 
 void PlayerActions::EndHighFly() {
   HxPlayer* p = Player();
-  if (!p || !p->canHighFly || !p->isHighFlying) return;
+  if (!p || !p->tuning.canHighFly || !p->isHighFlying) return;
   if (Rigidbody* rb = p->body()) rb->set_constraints(RigidbodyConstraints::kFreezeRotation);
   p->isHighFlying = false;
   if (p->isInAir) p->PlayRunningSound(RunningSoundType::kRunningInAir);
@@ -181,7 +181,7 @@ void PlayerActions::PlayerDeath() {
   if (a) a->SetBool("IsDead", true);
   p->StopRunningSound();
   p->SetGroundedPos(false);
-  if (p->canChangeModelPosOnDeath) p->SetModelLocalY(p->deathModelYPos);
+  if (p->tuning.canChangeModelPosOnDeath) p->SetModelLocalY(p->tuning.deathModelYPos);
   p->PlayDeathSound();
   p->isDrinking = false;
   p->CancelInvoke("PlayRandomSound");
@@ -209,7 +209,7 @@ void PlayerActions::Respawn() {
   if (auto* capsule = p->GetComponent<CapsuleCollider>()) capsule->set_enabled(true);
   if (a) a->set_enabled(true);
   p->SetGroundedPos(false);
-  p->SetModelLocalY(p->groundedModelYPos);
+  p->SetModelLocalY(p->tuning.groundedModelYPos);
   if (rb) rb->set_constraints(RigidbodyConstraints::kFreezeRotation);
   if (Collider* c = p->mainCollider()) c->set_enabled(true);
   SetModelColliderEnabled(*p, true);
@@ -243,7 +243,7 @@ void PlayerActions::OnFireBreathComplete() {
   if (p->breathFireObj) p->breathFireObj->SetActive(false);
   p->StopFireSound();
   if (particleObj) particleObj->SetActive(false);
-  const std::vector<Collider*> hits = CollidersAround(kFireBreathRadiusFactor * p->attackRadius);
+  const std::vector<Collider*> hits = CollidersAround(kFireBreathRadiusFactor * p->tuning.attackRadius);
   onApplyFireBallEffect.Raise(hits, fireBallDamageValue * Controller::GetStaminaPoints());
   p->GoToIdle(kFireBreathIdleDelay, true);
 }

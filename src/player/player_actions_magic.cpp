@@ -108,7 +108,7 @@ void PlayerActions::MagicLightening(int damage) {
 void PlayerActions::ReleaseLightening() {
   HxPlayer& p = *player;
   if (EffectsHandler* fx = Effects()) fx->ShowThunderEffect(p);
-  const std::vector<Collider*> hits = CollidersAround(kSpellRadiusFactor * p.attackRadius);
+  const std::vector<Collider*> hits = CollidersAround(kSpellRadiusFactor * p.tuning.attackRadius);
   onApplyThunderEffect.Raise(hits, kLighteningDamageFactor * lighteningDamageValue);
   p.GoToIdle(HxPlayer::kIdleReturnDelay, true);
 }
@@ -197,14 +197,14 @@ void PlayerActions::MagicInvincible(int seconds) {
     if (!wasInvincible) p->normalMat = r->sharedMaterial();
     r->SetMaterial(p->invincibilityMat);
   }
-  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayInvincibilitySound();
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kInvincibility);
 }
 
 void PlayerActions::MagicHealth() {
   GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   gc->RefillEnergy();
-  if (SoundManager* s = run->sounds.get()) s->PlayHealthRefillSound();
+  if (SoundManager* s = run->sounds.get()) s->Play(Sound::kHealthRefill);
 }
 
 }  // namespace wk

@@ -6,7 +6,7 @@
 namespace wk {
 
 void Propeller::Init(Transform& caster) {
-  playerTransform = Ref<GameObject>(&caster.gameObject());
+  casterObject = Ref<GameObject>(&caster.gameObject());
   lastForward_ = caster.forward();
   flying_ = true;
   Destroy(&gameObject(), kLifetime);
@@ -14,7 +14,7 @@ void Propeller::Init(Transform& caster) {
 
 void Propeller::Update() {
   if (!flying_) return;
-  if (playerTransform) lastForward_ = playerTransform->transform().forward();
+  if (casterObject) lastForward_ = casterObject->transform().forward();
   transform().SetPosition(transform().position() + lastForward_ * (kSpeed * Time::deltaTime()));
 }
 

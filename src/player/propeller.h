@@ -12,7 +12,7 @@ class Propeller : public Behaviour {
   static constexpr float kSpeed = 25.0f;    // units per second
   static constexpr float kLifetime = 2.0f;  // seconds after Init
 
-  Ref<GameObject> playerTransform;  // the caster
+  Ref<GameObject> casterObject;  // the caster
 
   // Starts the flight from where the visual stands; it is destroyed kLifetime seconds later.
   void Init(Transform& caster);

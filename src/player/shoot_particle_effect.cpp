@@ -19,7 +19,7 @@ void ShootParticleEffect::Init(Transform& caster, std::function<void(Collider*)>
     t.SetLocalPosition(t.localPosition() + Vector3::up() * gc->NewEffectYAddValue);
   }
   moveDir = caster.forward();
-  playerTransform = Ref<GameObject>(&caster.gameObject());
+  casterObject = Ref<GameObject>(&caster.gameObject());
   if (const HxPlayer* p = caster.gameObject().GetComponent<HxPlayer>()) targetLayers_ = p->onlineEnemyLayer;
   if (auto* sound = GetComponent<AudioSource>()) sound->set_volume(Controller::GetSFXValue());
   if (onHit) OnApplyDamageEffect.Add(std::move(onHit));
@@ -38,7 +38,7 @@ bool ShootParticleEffect::IsTarget(const Collider& other) const {
   if (!LayerMask{targetLayers_}.Contains(go.layer())) return false;
   if (go.GetComponent<Enemy>()) return true;
   const HxPlayer* creature = go.GetComponent<HxPlayer>();
-  return creature && &creature->gameObject() != playerTransform.get();
+  return creature && &creature->gameObject() != casterObject.get();
 }
 
 void ShootParticleEffect::OnTriggerEnter(Collider& other) {

@@ -31,7 +31,7 @@ class ShootParticleEffect : public RunBehaviour {
   Ref<GameObject> effectChildTransform;
 
   Vector3 moveDir;
-  Ref<GameObject> playerTransform;  // the caster
+  Ref<GameObject> casterObject;  // the creature that cast it
   Event<Collider*> OnApplyDamageEffect;
 
   // Local scale 1, lifted by the game flow controller's per-skin effect offset, flying along the

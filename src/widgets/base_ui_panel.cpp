@@ -8,7 +8,7 @@ namespace wk {
 SoundManager* BaseUIPanel::Sounds() const { return run ? run->sounds.get() : nullptr; }
 
 void BaseUIPanel::PlayButtonClickSound() const {
-  if (SoundManager* s = Sounds()) s->PlayButtonClickSound();
+  if (SoundManager* s = Sounds()) s->Play(Sound::kButtonClick);
 }
 
 }  // namespace wk

@@ -24,7 +24,7 @@ class Food : public Behaviour {
   // Eaten: its minimap marker goes.
   void EatFood();
   // Ownership is asked of the room's network online; offline there is nothing to ask.
-  void RequestOwnership() {}
+  void RequestOwnership() {}  // Seam: networked food asks the room for its ownership here.
 
   bool isPicked() const { return picked_; }
 

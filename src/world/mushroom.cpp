@@ -37,7 +37,7 @@ void Mushroom::Eat() {
   Controller::UpdateCurrency(kPoints);
   if (GameController* gc = run ? run->game.get() : nullptr)
     gc->UpdateData(kPoints, Constants::kEnemyNone, Constants::kExtraNone);
-  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayMushroomSound();
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kMushroom);
   if (auto* marker = GetComponent<MiniMapMarker>()) Destroy(marker);
   Destroy(&gameObject());
 }

@@ -25,8 +25,8 @@ void Nymph::PickUp() {
     if (gc) gc->UpdateData(freePoints, Constants::kEnemyNone, Constants::kExtraNone);
   }
   if (gc && run->sounds) {
-    run->sounds->PlayPotionSound();
-    run->sounds->PlayNymphSound();
+    run->sounds->Play(Sound::kPotion);
+    run->sounds->Play(Sound::kNymph);
   }
   if (gc && !text.empty()) gc->ShowAchNotification(text + " 收集!", kNotificationCount);
   // Without a close-up camera she leaves at once.

@@ -45,7 +45,7 @@ void SurpriseObject::Collect() {
   isCollected = true;
   if (auto* marker = GetComponent<MiniMapMarker>()) Destroy(marker);
   if (auto* fx = gameObject().GetComponentInChildren<ParticleEffect>(true)) Destroy(fx);
-  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->PlayTouchQuestionMarkSound();
+  if (SoundManager* s = run ? run->sounds.get() : nullptr) s->Play(Sound::kTouchQuestionMark);
   if (auto* box = GetComponent<BoxCollider>()) box->set_enabled(false);
   Open();
 }

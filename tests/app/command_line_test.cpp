@@ -18,6 +18,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.reportJson);
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).frames, 60);
+  EXPECT_DOUBLE_EQ(ParseCommandLine({"--headless", "--report", "json", "--report-every", "600"}).reportEvery, 600.0);
+  const Options tall = ParseCommandLine({"--size", "720x1280"});
+  EXPECT_EQ(tall.width, 720);
+  EXPECT_EQ(tall.height, 1280);
   const Options play = ParseCommandLine({"--play", "--seconds", "30"});
   EXPECT_TRUE(play.play);
   EXPECT_TRUE(play.headless) << "--play runs headless";
@@ -46,6 +50,11 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--report", "xml"}, "json"},
       {{"--frames", "10"}, "--screenshot"},
       {{"--headless", "--screenshot", "a.png"}, "window"},
+      {{"--headless", "--report-every", "60"}, "--report json"},
+      {{"--size", "1280"}, "WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "integer from 64"},
+      {{"--report", "json", "--report-every", "60"}, "--headless"},
+      {{"--headless", "--report", "json", "--report-every", "0"}, "positive number"},
       {{"--play", "--autopilot"}, "--autopilot or --play"},
       {{"--play", "--screenshot", "a.png"}, "headless"},
       {{"--battle", "0"}, "from 1 to 12"},

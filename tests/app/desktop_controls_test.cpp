@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menus/magic_spell_button.h"
 #include "persistence/hx_player_prefs.h"
 #include "platform/physics/box_collider.h"
@@ -94,6 +96,66 @@ TEST_F(DesktopControlsTest, TheStickLetsGoBeforeTheMenuOpensOverTheRun) {
   EXPECT_FALSE(controls->TakesKey(Key::kUp)) << "the arrows are the menu's now";
   Frames(5);
   EXPECT_FALSE(joystick->isDragging()) << "the held key does not steer behind the menu";
+}
+
+TEST_F(DesktopControlsTest, AKeyHeldWhileTheCreatureCouldNotMoveSteersAsSoonAsItCan) {
+  struct Case {
+    const char* name;
+    std::function<void()> block, unblock;
+  };
+  const Case cases[] = {
+      {"the opening camera move", [&] { player->isCameraRotationComplete = false; },
+       [&] { player->CameraRotationComplete(); }},
+      {"the menu, closed by its button", [&] { Tap(Key::kM); }, [&] { menuUI->OnClosePressed(); }},
+      {"the menu, closed by M again", [&] { Tap(Key::kM); }, [&] { Tap(Key::kM); }},
+  };
+  for (const Case& c : cases) {
+    c.block();
+    keys().Press(Key::kW);
+    Frames(30);
+    const Vector3 from = player->transform().position();
+    EXPECT_EQ(player->State(), Constants::kPlayerIdle) << c.name;
+    c.unblock();
+    Frames(30);
+    EXPECT_GT(Vector3::Distance(player->transform().position(), from), 1.0f) << c.name << ": the held key steers";
+    keys().Release(Key::kW);
+    Seconds(1.0);
+  }
+}
+
+TEST_F(DesktopControlsTest, DoubleRunDrainsStaminaAndDoublesTheSpeedFromShiftOrTheHeldButton) {
+  const Vector2 runButton = CentreOf(*hud->runButton);
+  struct Case {
+    const char* name;
+    std::function<void()> press, release;
+  };
+  const Case cases[] = {
+      {"Shift", [&] { keys().Press(Key::kLeftShift); }, [&] { keys().Release(Key::kLeftShift); }},
+      {"the 冲刺 button under the mouse", [&] { EventSystem::Of(engine).PointerDown(PointerEvent::kMouseLeft, runButton); },
+       [&] { EventSystem::Of(engine).PointerUp(PointerEvent::kMouseLeft, runButton); }},
+  };
+  auto distanceIn = [&](double seconds) {
+    const Vector3 from = player->transform().position();
+    Seconds(seconds);
+    const Vector3 d = player->transform().position() - from;
+    return Vector3{d.x, 0.0f, d.z}.magnitude();
+  };
+  for (const Case& c : cases) {
+    hud->RefillStamina();
+    keys().Press(Key::kW);
+    Seconds(0.5);
+    const float running = distanceIn(1.0);
+    ASSERT_GT(running, 1.0f) << c.name;
+    EXPECT_FLOAT_EQ(hud->staminaSlider->fillAmount(), 1.0f) << c.name;
+    c.press();
+    Seconds(0.2);
+    const float doubled = distanceIn(1.0);
+    EXPECT_GT(doubled, running * 1.6f) << c.name;
+    EXPECT_LT(hud->staminaSlider->fillAmount(), 0.97f) << c.name << ": the stamina bar drops";
+    c.release();
+    keys().Release(Key::kW);
+    Seconds(1.0);
+  }
 }
 
 TEST_F(DesktopControlsTest, KeysPressTheHudButtonsAndKeepTheirRules) {

@@ -77,6 +77,26 @@ TEST(InputMappingTest, FingersUseTheirIdAndScaleToTheWindow) {
   EXPECT_FALSE(PointerFromEvent(key, 800, 600));
 }
 
+TEST(InputMappingTest, WheelNotchesCountAwayFromTheUserWhateverTheScrollSetting) {
+  struct Case {
+    int y;
+    float preciseY;
+    Uint32 direction;
+    float notches;
+  };
+  const Case cases[] = {{1, 1.0f, SDL_MOUSEWHEEL_NORMAL, 1.0f},   {-2, -2.0f, SDL_MOUSEWHEEL_NORMAL, -2.0f},
+                        {-1, -1.0f, SDL_MOUSEWHEEL_FLIPPED, 1.0f}, {0, 0.25f, SDL_MOUSEWHEEL_NORMAL, 0.25f},
+                        {1, 0.0f, SDL_MOUSEWHEEL_NORMAL, 1.0f}};  // a driver that fills only the steps
+  for (const Case& c : cases) {
+    SDL_MouseWheelEvent w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.y = c.y;
+    w.preciseY = c.preciseY;
+    w.direction = c.direction;
+    EXPECT_FLOAT_EQ(desktop::WheelNotches(w), c.notches) << c.y << " " << c.preciseY << " " << c.direction;
+  }
+}
+
 TEST(InputMappingTest, SticksHaveADeadZoneAndStillReachFullTravel) {
   EXPECT_FLOAT_EQ(desktop::StickAxis(0), 0.0f);
   EXPECT_FLOAT_EQ(desktop::StickAxis(3000), 0.0f);

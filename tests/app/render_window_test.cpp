@@ -190,6 +190,27 @@ class TextOverlay : public UiDrawHook {
   }
 };
 
+// A menu over the whole window: the world under it is not drawn; once it goes, the world is.
+class Backdrop : public UiDrawHook {
+ public:
+  bool shown = true;
+  void DrawUi(Painter2D& p) override {
+    if (shown) p.FillRect({0, 0, p.screenSize().x, p.screenSize().y}, Color(0.1f, 0.1f, 0.1f, 1.0f));
+  }
+  bool CoversScreen(Vector2) override { return shown; }
+};
+
+TEST_F(RenderWindowTest, UnderAScreenFillingMenuTheWorldIsNotDrawn) {
+  Backdrop menu;
+  renderer->SetUiHook(&menu);
+  Render(1);
+  EXPECT_EQ(renderer->stats().meshesDrawn, 0);
+  menu.shown = false;
+  Render(1);
+  EXPECT_GT(renderer->stats().meshesDrawn, 0);
+  renderer->SetUiHook(nullptr);
+}
+
 TEST_F(RenderWindowTest, TheUiHookDrawsChineseTextOverTheWorld) {
   TextOverlay ui;
   ui.text = "分数：0";
@@ -249,6 +270,43 @@ TEST_F(RenderWindowTest, LosingFocusOrMinimisingPausesTheGameOnce) {
   EXPECT_EQ(log->pauses, (std::vector<bool>{true, false}));
 }
 
+// Fullscreen and back: the window returns to its own size (whether or not a window manager would
+// restore it), and the screen the UI lays itself out on follows the window at once.
+TEST_F(RenderWindowTest, FullscreenAndBackRestoresTheWindowAndTheUiFollowsIt) {
+  SDL_Window* w = window->handle();
+  auto settle = [&](int width, int height) {
+    for (int i = 0; i < 100 && (window->drawableWidth() != width || window->drawableHeight() != height); ++i) {
+      window->PollEvents(engine);
+      SDL_Delay(5);
+    }
+    window->PollEvents(engine);
+  };
+  SDL_SetWindowSize(w, 800, 600);
+  settle(800, 600);
+  ASSERT_EQ(window->drawableWidth(), 800);
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(w), &desktop), 0);
+
+  window->SetFullscreen(true);
+  EXPECT_EQ(Screen::width(), window->drawableWidth()) << "the same frame";
+  settle(desktop.w, desktop.h);
+  EXPECT_EQ(window->drawableWidth(), desktop.w);
+  EXPECT_EQ(Screen::width(), window->drawableWidth());
+  EXPECT_EQ(Screen::height(), window->drawableHeight());
+
+  window->SetFullscreen(false);
+  EXPECT_EQ(Screen::width(), window->drawableWidth()) << "the same frame";
+  settle(800, 600);
+  EXPECT_EQ(window->drawableWidth(), 800) << "back at its own size";
+  EXPECT_EQ(window->drawableHeight(), 600);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_EQ(Screen::height(), 600);
+
+  SDL_SetWindowSize(w, 1280, 720);
+  settle(1280, 720);
+  renderer->Resize(window->drawableWidth(), window->drawableHeight());
+}
+
 TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -260,6 +318,20 @@ TEST_F(RenderWindowTest, KeysReachTheEnginesInputForOneFrame) {
   engine.Frame(1.0 / 60.0);
   EXPECT_FALSE(engine.input().GetKeyDown(Key::kSpace));
   EXPECT_TRUE(engine.input().GetKey(Key::kSpace)) << "held until released";
+}
+
+TEST_F(RenderWindowTest, TheWheelReachesTheEnginesInputForOneFrame) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 1;
+  e.wheel.preciseY = 1.0f;
+  e.wheel.windowID = SDL_GetWindowID(window->handle());
+  SDL_PushEvent(&e);
+  SDL_PushEvent(&e);
+  window->PollEvents(engine);
+  EXPECT_FLOAT_EQ(engine.input().mouseScrollDelta(), 2.0f) << "two notches before the frame";
+  engine.Frame(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(engine.input().mouseScrollDelta(), 0.0f);
 }
 
 TEST_F(RenderWindowTest, TheWindowedLoopRunsItsFramesAndWritesTheLastOne) {

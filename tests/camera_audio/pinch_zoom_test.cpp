@@ -55,25 +55,29 @@ TEST_F(PinchZoomTest, OneFingerDoesNotZoom) {
   EXPECT_FLOAT_EQ(zoom->fieldOfView, 60.0f);
 }
 
-TEST_F(PinchZoomTest, TheWheelZoomsOncePerReport) {
-  zoom->mouseScrollDelta = 1.0f;  // one notch away from the user
+TEST_F(PinchZoomTest, TheWheelZoomsOncePerTurn) {
+  engine.input().Scroll(1.0f);  // one notch away from the user
   Frames(1);
   EXPECT_NEAR(zoom->fieldOfView, 50.0f, 1e-3f);
   Frames(3);
-  EXPECT_NEAR(zoom->fieldOfView, 50.0f, 1e-3f) << "a report is used once";
-  zoom->mouseScrollDelta = -2.0f;
+  EXPECT_NEAR(zoom->fieldOfView, 50.0f, 1e-3f) << "a turn is used once";
+  engine.input().Scroll(-1.0f);
+  engine.input().Scroll(-1.0f);  // two notches in one frame add up
   Frames(1);
   EXPECT_NEAR(zoom->fieldOfView, 70.0f, 1e-3f);
+  engine.input().Scroll(-3.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(zoom->fieldOfView, 75.0f) << "held at the widest";
 }
 
 TEST_F(PinchZoomTest, AnOrthographicLensChangesItsSizeWithAFloor) {
   zoom->orthographic = true;
   zoom->orthographicSize = 40.0f;
-  zoom->mouseScrollDelta = -1.0f;
+  engine.input().Scroll(-1.0f);
   Frames(1);
   EXPECT_NEAR(zoom->orthographicSize, 50.0f, 1e-3f);
   EXPECT_FLOAT_EQ(zoom->fieldOfView, 60.0f);
-  zoom->mouseScrollDelta = 5.0f;
+  engine.input().Scroll(5.0f);
   Frames(1);
   EXPECT_FLOAT_EQ(zoom->orthographicSize, 30.0f);
 }

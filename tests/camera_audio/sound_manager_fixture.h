@@ -3,6 +3,7 @@
 // role, music volume 0.6 and sound-effects volume 0.3 stored, on the silent backend.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "camera_audio/sound_manager.h"
@@ -47,61 +48,14 @@ class SoundManagerTest : public InstalledPrefs, public EngineTest {
 
   std::vector<AudioSource*> CameraSources() const { return camera->GetComponents<AudioSource>(); }
 
+  // Every role's clip is named after its role ("LevelUp", "Menu-Music").
   static void GiveEveryRoleAClip(SoundManager& m) {
     int n = 0;
     // Lengths differ a little so that a clip is known by its length too.
-    auto clip = [&n](const char* name) { return SilentClip(name, 0.3 + 0.01 * n++); };
+    auto clip = [&n](std::string_view name) { return SilentClip(std::string(name), 0.3 + 0.01 * n++); };
     m.dayBackgroundClips = {clip("day0"), clip("day1"), clip("day2")};
-    m.nightBackgroundClip = clip("night");
-    m.caveClip = clip("cave");
-    m.menuBackgroundClip = clip("menu");
-    m.battleStartClip = clip("battleStart");
-    m.gameOverClip = clip("gameOver");
-    m.bossClip = clip("boss");
-    m.levelUpClip = clip("levelUp");
-    m.bossDefeatClip = clip("bossDefeat");
-    m.clanBossDefeatClip = clip("clanBossDefeat");
-    m.allBossesDefeatClip = clip("allBossesDefeat");
-    m.allSuperBossesDefeatClip = clip("allSuperBossesDefeat");
-    m.gameWonClip = clip("gameWon");
-    m.eatClip = clip("eat");
-    m.lowEnergyClip = clip("lowEnergy");
-    m.taskClip = clip("task");
-    m.logTouchClip = clip("logTouch");
-    m.drinkClip = clip("drink");
-    m.bossAttackClip = clip("bossAttack");
-    m.mushroomClip = clip("mushroom");
-    m.invincibilityClip = clip("invincibility");
-    m.healthRechargeClip = clip("healthRecharge");
     m.callClips = {clip("call1"), clip("call2")};
-    m.clanCallClip = clip("clanCall");
-    m.clanFoundClip = clip("clanFound");
-    m.partCompleteClip = clip("partComplete");
-    m.invasionClip = clip("invasion");
-    m.buttonClip = clip("button");
-    m.questClip = clip("quest");
-    m.foodEatenClip = clip("foodEaten");
-    m.newQuestClip = clip("newQuest");
-    m.newItemPurchaseClip = clip("newItemPurchase");
-    m.storyPart1CompleteClip = clip("storyPart1Complete");
-    m.cubBornClip = clip("cubBorn");
-    m.ambushClip = clip("ambush");
-    m.cubPlayClip = clip("cubPlay");
-    m.otherMagicItemClip = clip("otherMagicItem");
-    m.bookClip = clip("book");
-    m.potionClip = clip("potion");
-    m.nymphClip = clip("nymph");
-    m.craftButtonClip = clip("craftButton");
-    m.gemFoundClip = clip("gemFound");
-    m.chestClip = clip("chest");
-    m.wizardClip = clip("wizard");
-    m.multiplayerWinClip = clip("multiplayerWin");
-    m.multiplayerLoseClip = clip("multiplayerLose");
-    m.multiplayerKillClip = clip("multiplayerKill");
-    m.upgradeClip = clip("upgrade");
-    m.touchQuestionMarkClip = clip("touchQuestionMark");
-    m.healthRefillClip = clip("healthRefill");
-    m.magicPurchaseClip = clip("magicPurchase");
+    for (const SoundRole& r : kSoundRoles) m.clip(r.sound) = clip(SoundName(r.sound));
   }
 };
 

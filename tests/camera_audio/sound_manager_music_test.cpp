@@ -69,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Indices, StoredMusicIndexTest,
 
 TEST_F(SoundManagerMusicTest, TheMenuMusicLoopsFromStart) {
   StartManager();
-  EXPECT_EQ(Playing(), "menu");
+  EXPECT_EQ(Playing(), "Menu-Music");
   Seconds(1.0);  // longer than the clip
-  EXPECT_EQ(Playing(), "menu");
+  EXPECT_EQ(Playing(), "Menu-Music");
 }
 
 TEST_F(SoundManagerMusicTest, ByNightTheNightTrackPlaysAndTheDayRotationWaits) {
   Controller::SetBackgroundMusicIndex(1);
   StartManager();
   sounds->SetIsDayTime(false);
-  sounds->PlayNormalBackgroundSound();
-  EXPECT_EQ(Playing(), "night");
+  sounds->PlayGameBackgroundSound();
+  EXPECT_EQ(Playing(), "Night");
   EXPECT_EQ(Controller::GetBackgroundMusicIndex(), 1);
 }
 
@@ -87,15 +87,14 @@ TEST_F(SoundManagerMusicTest, CaveMenuAndStopSwitchTheOneMusicSource) {
   StartManager();
   sounds->PlayGameBackgroundSound();
   Frames(3);
-  sounds->PlayCaveSound();
-  EXPECT_EQ(Playing(), "cave");
+  sounds->Play(Sound::kCaveAmbience);
+  EXPECT_EQ(Playing(), "Cave");
   EXPECT_FLOAT_EQ(sounds->backgroundSource()->time(), 0.0f) << "a new track starts from its beginning";
-  sounds->PlayMenuBackgroundSound();
-  EXPECT_EQ(Playing(), "menu");
+  sounds->Play(Sound::kMenuMusic);
+  EXPECT_EQ(Playing(), "Menu-Music");
   sounds->StopBackgroundMusic();
   EXPECT_EQ(Playing(), "(silence)");
-  EXPECT_EQ(CameraSources().size(), static_cast<size_t>(SoundManager::LongLivedSource::kCount))
-      << "every track went through the same source";
+  EXPECT_EQ(CameraSources().size(), SoundManager::kLongLivedSourceCount) << "every track went through the same source";
 }
 
 TEST_F(SoundManagerMusicTest, WithoutDayTracksTheMusicGoesOnAndTheIndexStays) {
@@ -103,7 +102,7 @@ TEST_F(SoundManagerMusicTest, WithoutDayTracksTheMusicGoesOnAndTheIndexStays) {
   Controller::SetBackgroundMusicIndex(2);
   StartManager();
   sounds->PlayGameBackgroundSound();
-  EXPECT_EQ(Playing(), "menu");
+  EXPECT_EQ(Playing(), "Menu-Music");
   EXPECT_EQ(Controller::GetBackgroundMusicIndex(), 2);
 }
 

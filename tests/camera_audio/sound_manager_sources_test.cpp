@@ -24,12 +24,23 @@ std::string ClipName(const AudioSource* s) { return s && s->clip() ? s->clip()->
 TEST_F(SoundManagerTest, StartBuildsTheLongLivedSourcesInOrderOnTheMainCamera) {
   StartManager();
   const std::vector<ExpectedSource> expected = {
-      {"eat", kSfx, false},          {"lowEnergy", kSfx, false},      {"task", kSfx, false},
-      {"logTouch", kSfx, false},     {"drink", kSfx, true},           {"menu", kMusic, true},
-      {"bossAttack", kSfx, false},   {"mushroom", kSfx, false},       {"invincibility", kSfx, false},
-      {"healthRecharge", kSfx, false}, {"call1", kSfx, false},        {"clanFound", kSfx, false},
-      {"button", kSfx, false},       {"quest", kSfx, false},          {"foodEaten", kSfx, false},
-      {"newQuest", kSfx, false},     {"newItemPurchase", kSfx, false},
+      {"Eat", kSfx, false},
+      {"LowEnergy", kSfx, false},
+      {"Task", kSfx, false},
+      {"LogTouch", kSfx, false},
+      {"Drink", kSfx, true},
+      {"Menu-Music", kMusic, true},
+      {"BossAttack", kSfx, false},
+      {"Mushroom", kSfx, false},
+      {"Invincibility", kSfx, false},
+      {"HealthRecharge", kSfx, false},
+      {"call1", kSfx, false},
+      {"ClanFound", kSfx, false},
+      {"ButtonClick", kSfx, false},
+      {"Quest", kSfx, false},
+      {"FoodEaten", kSfx, false},
+      {"NewQuest", kSfx, false},
+      {"NewItemPurchase", kSfx, false},
   };
   const std::vector<AudioSource*> sources = CameraSources();
   ASSERT_EQ(sources.size(), expected.size());
@@ -44,7 +55,7 @@ TEST_F(SoundManagerTest, StartBuildsTheLongLivedSourcesInOrderOnTheMainCamera) {
     EXPECT_EQ(s->rolloffMode, AudioRolloffMode::kLinear);
     EXPECT_FLOAT_EQ(s->spatialBlend(), 0.0f);
     EXPECT_EQ(s->isPlaying(), s == sounds->backgroundSource()) << "only the menu music plays at start";
-    EXPECT_EQ(sounds->source(static_cast<SoundManager::LongLivedSource>(i)), s);
+    EXPECT_EQ(sounds->LongLivedSources()[i], s);
   }
 }
 
@@ -52,7 +63,7 @@ TEST_F(SoundManagerTest, WithoutAMainCameraTheSourcesSitOnTheManagersObject) {
   camera->set_tag("Untagged");
   StartManager();
   EXPECT_TRUE(CameraSources().empty());
-  EXPECT_EQ(host->GetComponents<AudioSource>().size(), static_cast<size_t>(SoundManager::LongLivedSource::kCount));
+  EXPECT_EQ(host->GetComponents<AudioSource>().size(), SoundManager::kLongLivedSourceCount);
   EXPECT_TRUE(sounds->backgroundSource()->isPlaying());
 }
 
@@ -66,7 +77,7 @@ TEST_F(SoundManagerTest, RegisteredMenuMusicAndCallClipsReplaceTheScenesAndCalls
   std::vector<std::string> calls;
   for (const auto& c : sounds->callClips) calls.push_back(c->name());
   EXPECT_THAT(calls, ::testing::ElementsAre("Player-Call-Sound_1", "Player-Call-Sound_2", "Player-Call-Sound_10"));
-  EXPECT_EQ(ClipName(sounds->source(SoundManager::LongLivedSource::kCall)), "Player-Call-Sound_1");
+  EXPECT_EQ(ClipName(sounds->callSource()), "Player-Call-Sound_1");
   EXPECT_EQ(ClipName(sounds->backgroundSource()), "Menu-Music");
   EXPECT_TRUE(sounds->backgroundSource()->isPlaying());
 }
@@ -106,8 +117,7 @@ class SoundManagerVolumeTest : public SoundManagerTest {
 
   std::vector<AudioSource*> EffectSources() const {
     std::vector<AudioSource*> out;
-    for (int i = 0; i < static_cast<int>(SoundManager::LongLivedSource::kCount); ++i) {
-      AudioSource* s = sounds->source(static_cast<SoundManager::LongLivedSource>(i));
+    for (AudioSource* s : sounds->LongLivedSources()) {
       if (s != sounds->backgroundSource()) out.push_back(s);
     }
     return out;

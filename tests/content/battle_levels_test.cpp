@@ -53,7 +53,7 @@ TEST(BattleLevelsTest, EveryVariantsLevelsGrowHarderWithEnemiesThatFightOnLand) 
         for (const EnemyData& e : wave.enemyDatas) {
           const EnemySpec* spec = SpecOf(e.enemyTemplate);
           ASSERT_NE(spec, nullptr) << e.enemyTemplate;
-          EXPECT_TRUE(spec->canAttack && !spec->onWaterOnly) << spec->name << " fights on land";
+          EXPECT_TRUE(spec->tuning.canAttack && !spec->tuning.onWaterOnly) << spec->name << " fights on land";
           EXPECT_GT(e.maxCount, 0);
         }
       }

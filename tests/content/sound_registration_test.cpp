@@ -208,63 +208,16 @@ TEST_F(WiredSoundManagerTest, EveryRoleFindsItsClip) {
   EXPECT_EQ(sounds->backgroundSource()->clip()->name(), "Menu-Music");
 }
 
-TEST_F(WiredSoundManagerTest, EachOperationSoundsItsOwnRole) {
-  using M = SoundManager;
-  const std::vector<std::pair<std::function<void(M&)>, const char*>> cases = {
-      {[](M& m) { m.PlayEatSound(); }, "Eat"},
-      {[](M& m) { m.PlayLowEnergySound(); }, "LowEnergy"},
-      {[](M& m) { m.PlayTaskSound(); }, "Task"},
-      {[](M& m) { m.PlayLogTouchSound(); }, "LogTouch"},
-      {[](M& m) { m.PlayBossAttackSound(); }, "BossAttack"},
-      {[](M& m) { m.PlayMushroomSound(); }, "Mushroom"},
-      {[](M& m) { m.PlayInvincibilitySound(); }, "Invincibility"},
-      {[](M& m) { m.PlayHealthRechargeSound(); }, "HealthRecharge"},
-      {[](M& m) { m.PlayClanFoundSound(); }, "ClanFound"},
-      {[](M& m) { m.PlayButtonClickSound(); }, "ButtonClick"},
-      {[](M& m) { m.PlayQuestSound(); }, "Quest"},
-      {[](M& m) { m.PlayFoodEatenSound(); }, "FoodEaten"},
-      {[](M& m) { m.PlayNewQuestSound(); }, "NewQuest"},
-      {[](M& m) { m.PlayNewItemPurchaseSound(); }, "NewItemPurchase"},
-      {[](M& m) { m.PlayCallSound(); }, "ClanCall"},
-      {[](M& m) { m.PlayBattleStartSound(); }, "BattleStart"},
-      {[](M& m) { m.PlayGameOverSound(); }, "GameOver"},
-      {[](M& m) { m.PlayBossSound(); }, "Boss"},
-      {[](M& m) { m.PlayLevelUpSound(); }, "LevelUp"},
-      {[](M& m) { m.PlayMultiplayerKillSound(); }, "Kill"},
-      {[](M& m) { m.PlayBossDefeatSound(); }, "BossDefeat"},
-      {[](M& m) { m.PlayClanBossDefeatSound(); }, "ClanBossDefeat"},
-      {[](M& m) { m.PlayAllClanBossesDefeatSound(); }, "AllBossesDefeat"},
-      {[](M& m) { m.PlayAllSuperBossesDefeatSound(); }, "AllSuperBossesDefeat"},
-      {[](M& m) { m.PlayPartCompleteSound(); }, "PartComplete"},
-      {[](M& m) { m.PlayInvasionSound(); }, "Invasion"},
-      {[](M& m) { m.PlayStoryPart1CompleteSound(); }, "StoryPart1Complete"},
-      {[](M& m) { m.PlayCubBornSound(); }, "CubBorn"},
-      {[](M& m) { m.PlayAmbushSound(); }, "Ambush"},
-      {[](M& m) { m.PlayCubPlaySound(); }, "CubPlay"},
-      {[](M& m) { m.PlayOtherMagicItemSound(); }, "OtherMagicItem"},
-      {[](M& m) { m.PlayBookSound(); }, "Book"},
-      {[](M& m) { m.PlayPotionSound(); }, "Potion"},
-      {[](M& m) { m.PlayChestSound(); }, "Chest"},
-      {[](M& m) { m.PlayNymphSound(); }, "Nymph"},
-      {[](M& m) { m.PlayCraftSound(); }, "CraftButton"},
-      {[](M& m) { m.PlayGemFoundSound(); }, "GemFound"},
-      {[](M& m) { m.PlayWizardSound(); }, "Wizard"},
-      {[](M& m) { m.PlayUpgradeSound(); }, "Upgrade"},
-      {[](M& m) { m.PlayTouchQuestionMarkSound(); }, "TouchQuestionMark"},
-      {[](M& m) { m.PlayHealthRefillSound(); }, "HealthRefill"},
-      {[](M& m) { m.PlayMagicPurchaseSound(); }, "MagicPurchase"},
-      {[](M& m) { m.PlayMultiplayerGameOverSound(true); }, "Win"},
-      {[](M& m) { m.PlayMultiplayerGameOverSound(false); }, "Lose"},
-      {[](M& m) { m.PlayGameWonSound(); }, "GameWon"},
-  };
-  for (const auto& [play, clip] : cases) {
-    EXPECT_EQ(ClipPlayedBy(play), clip);
+TEST_F(WiredSoundManagerTest, EveryRoleSoundsTheClipRegisteredAtItsPath) {
+  for (const SoundRole& role : kSoundRoles) {
+    if (role.play == SoundPlay::kMusic) continue;  // the background source: below
+    SCOPED_TRACE(role.path);
+    EXPECT_EQ(ClipPlayedBy([&](SoundManager& m) { m.Play(role.sound); }), SoundName(role.sound));
     sounds->StopWinSound();
     for (AudioSource* s : camera->GetComponents<AudioSource>()) {
       if (s != sounds->backgroundSource()) s->Stop();
     }
   }
-  EXPECT_EQ(ClipPlayedBy([](M& m) { m.PlayDrinkSound(); }), "Drink");
 }
 
 TEST_F(WiredSoundManagerTest, MusicRolesAreTheDayNightCaveAndMenuTracks) {
@@ -273,21 +226,23 @@ TEST_F(WiredSoundManagerTest, MusicRolesAreTheDayNightCaveAndMenuTracks) {
   sounds->SetIsDayTime(false);
   sounds->PlayGameBackgroundSound();
   EXPECT_EQ(sounds->backgroundSource()->clip()->name(), "Night");
-  sounds->PlayCaveSound();
+  sounds->Play(Sound::kCaveAmbience);
   EXPECT_EQ(sounds->backgroundSource()->clip()->name(), "Cave");
+  sounds->Play(Sound::kMenuMusic);
+  EXPECT_EQ(sounds->backgroundSource()->clip()->name(), "Menu-Music");
 }
 
 TEST(WireSoundManagerAloneTest, MissingClipsAreReportedAndLeaveTheScenesChoice) {
   Engine engine;
   auto* m = engine.CreateGameObject("Sound Manager")->AddComponent<SoundManager>();
   const auto own = AudioClip::Create("own", 1000, 1, std::vector<float>(100));
-  m->levelUpClip = own;
+  m->clip(Sound::kLevelUp) = own;
   ResourceRegistry partial;
   partial.RegisterAsset<AudioClip>("Sounds/Events/GameOver", AudioClip::Create("GameOver", 1000, 1, std::vector<float>(10)));
   const std::vector<std::string> missing = content::WireSoundManager(*m, partial);
-  EXPECT_EQ(m->levelUpClip, own);
-  ASSERT_NE(m->gameOverClip, nullptr);
-  EXPECT_EQ(m->gameOverClip->name(), "GameOver");
+  EXPECT_EQ(m->clip(Sound::kLevelUp), own);
+  ASSERT_NE(m->clip(Sound::kGameOver), nullptr);
+  EXPECT_EQ(m->clip(Sound::kGameOver)->name(), "GameOver");
   EXPECT_THAT(missing, ::testing::Contains("Sounds/Events/LevelUp"));
   EXPECT_THAT(missing, ::testing::Contains("Sounds/Call"));
   EXPECT_THAT(missing, ::testing::Contains("Sounds/Music/Day"));

@@ -24,7 +24,7 @@ class BodyEatingTest : public EnemyFixture {
   // A wolf killed at `at`, then the creature standing in its body.
   Enemy* BodyUnderCreature(Vector3 at) {
     Enemy* e = PlaceAwake(kWolf, at);
-    e->speed = 0;
+    e->tuning.speed = 0;
     Frames(1);
     e->ApplyDamage(1000, -1);
     body->set_position(at + Vector3{0, 0.05f, 0});
@@ -39,11 +39,11 @@ TEST_F(BodyEatingTest, ABiteHitsEveryLivingEnemyInReachOnce) {
   Frames(2);
   std::vector<Enemy*> live = {PlaceAwake(kWolf, {2.5f, 0, 1}), PlaceAwake(kWolf, {-2.5f, 0, 1}),
                               PlaceAwake(kWolf, {0, 0, 3})};
-  for (Enemy* e : live) e->speed = 0;
+  for (Enemy* e : live) e->tuning.speed = 0;
   Enemy* far = PlaceAwake(kWolf, {0, 0, 15});
-  far->speed = 0;
+  far->tuning.speed = 0;
   Frames(2);
-  const int full = live[0]->maxHealth;
+  const int full = live[0]->MaxHealth();
   p->Attack();
   for (Enemy* e : live) EXPECT_EQ(e->health, full - p->DamageValue());
   EXPECT_EQ(far->health, full) << "outside the bite's reach";
@@ -72,12 +72,12 @@ TEST_F(BodyEatingTest, ABodyIsOfferedAndEatenByHoldingEatForTwoSeconds) {
   Seconds(1.9);
   hud->EatButtonReleased();
   EXPECT_FLOAT_EQ(hud->EatBarFill(), 0.0f) << "let go early: the bar starts again";
-  EXPECT_EQ(e->state, S::kEnemyDead);
+  EXPECT_EQ(e->State(), S::kEnemyDead);
   EXPECT_NEAR(Hunger(), hungry - 1.9f * GameUI::kHungerDrainPerSecond, 1e-5f) << "nothing eaten yet";
 
   hud->EatButtonPressed();
   Seconds(2.05);
-  EXPECT_EQ(e->state, S::kEnemyEaten);
+  EXPECT_EQ(e->State(), S::kEnemyEaten);
   EXPECT_FALSE(e->gameObject().activeSelf());
   EXPECT_NEAR(Hunger(), 1.0f, 1e-3f) << "a meal fills the hunger bar";
   EXPECT_FALSE(player->eatingEnemy);
@@ -85,6 +85,27 @@ TEST_F(BodyEatingTest, ABodyIsOfferedAndEatenByHoldingEatForTwoSeconds) {
   EXPECT_FALSE(hud->IsPickUpButtonShown());
   EXPECT_FLOAT_EQ(hud->EatBarFill(), 0.0f);
   EXPECT_EQ(generator->totalEnemies, 0);
+}
+
+TEST_F(BodyEatingTest, AFreshKillIsEatenWhileItFallsAsARagdollWhereverTheCreatureStandsInIt) {
+  // Standing at the body's middle, or at its head as after biting it from the front.
+  for (float along : {0.0f, 0.45f, 0.9f}) {
+    Creature({-20, 1, 0});
+    hud->hungerSlider->DecrementSliderValue(0.5f);
+    Enemy* e = BodyUnderCreature({0, 0, 0});
+    body->set_position({0, 0.05f, along});
+    Frames(3);
+    ASSERT_EQ(player->eatingEnemy.get(), e) << along;
+    ASSERT_FALSE(e->ragdollSwitcher->isRagdollOn()) << "the meal begins before the ragdoll takes over";
+    hud->EatButtonPressed();
+    Seconds(2.05);
+    EXPECT_TRUE(e->ragdollSwitcher->isRagdollOn()) << along;
+    EXPECT_EQ(e->State(), S::kEnemyEaten) << along << ": the falling body did not push the creature off its meal";
+    EXPECT_NEAR(Hunger(), 1.0f, 1e-3f) << along;
+    hud->EatButtonReleased();
+    Destroy(&player->gameObject());
+    Frames(2);
+  }
 }
 
 TEST_F(BodyEatingTest, ACarriedBodyGoesWithTheCreatureAndLandsOnTheGroundWhenDropped) {
@@ -119,7 +140,7 @@ TEST_F(BodyEatingTest, EatingACarriedBodyEndsTheCarryAndHidesTheDropButton) {
   hud->PickUpPressed();
   ASSERT_TRUE(player->isPickingUpFood);
   player->EatComplete(true, nullptr, nullptr);
-  EXPECT_EQ(e->state, S::kEnemyEaten);
+  EXPECT_EQ(e->State(), S::kEnemyEaten);
   EXPECT_FALSE(player->isPickingUpFood);
   EXPECT_FALSE(hud->IsDropButtonShown());
   EXPECT_EQ(e->transform().parent(), nullptr) << "no longer hangs from the creature";
@@ -131,7 +152,7 @@ TEST_F(BodyEatingTest, LeavingAnotherBodyKeepsTheTrackedOneOnOffer) {
   // Side by side: the creature will stand between them, in both.
   Enemy* a = PlaceAwake(kWolf, {-0.5f, 0, 0});
   Enemy* b = PlaceAwake(kWolf, {0.5f, 0, 0});
-  a->speed = b->speed = 0;
+  a->tuning.speed = b->tuning.speed = 0;
   Frames(1);
   a->ApplyDamage(1000, -1);
   b->ApplyDamage(1000, -1);
@@ -157,13 +178,13 @@ TEST_F(BodyEatingTest, BitesEmptyingTheHealthBarEndTheRun) {
   ui->InitializeHealth(8);
   Frames(2);
   Enemy* wolf = PlaceAwake(kWolf, {0, 0, 1.5f});
-  wolf->speed = 0;
+  wolf->tuning.speed = 0;
   ASSERT_TRUE(RunUntil([&] { return player->IsDead(); }, 5.0));
   EXPECT_FLOAT_EQ(Health(), 0.0f);
   Seconds(3.2);
   EXPECT_EQ(gc->state, Constants::kGameStateEnded);
   EXPECT_FALSE(generator->IsInvoking()) << "game over stops the population";
-  EXPECT_EQ(wolf->state, S::kEnemyIdle) << "a dead creature cannot be hurt: the wolf lets go";
+  EXPECT_EQ(wolf->State(), S::kEnemyIdle) << "a dead creature cannot be hurt: the wolf lets go";
 }
 
 TEST_F(BodyEatingTest, TheFamilyCallNeedsAVisibleLivingEnemyAndFindsNoFamilyYet) {
@@ -175,11 +196,11 @@ TEST_F(BodyEatingTest, TheFamilyCallNeedsAVisibleLivingEnemyAndFindsNoFamilyYet)
   Creature({0, 1, 0});
   EXPECT_EQ(player->CallFamilyMembers(), Constants::kHelpNoEnemy) << "no enemy near";
   Enemy* behind = PlaceAwake(kWolf, {0, 0, -20});
-  behind->speed = 0;
+  behind->tuning.speed = 0;
   Frames(2);
   EXPECT_EQ(player->CallFamilyMembers(), Constants::kHelpNoEnemy) << "an enemy out of view does not count";
   Enemy* ahead = Place(kWolf, {0, 0, 15});
-  ahead->speed = 0;
+  ahead->tuning.speed = 0;
   Frames(2);
   ASSERT_TRUE(ahead->IsVisible());
   EXPECT_EQ(player->CallFamilyMembers(), Constants::kHelpNoFamily);
@@ -199,7 +220,7 @@ TEST_F(BodyEatingTest, AKillHidesTheCallButtonWhenNoProvokedEnemyIsLeftNear) {
     e->gameObject().SetActive(true);
     e->Init();
     e->OnRendererVisible();
-    e->speed = 0;
+    e->tuning.speed = 0;
     e->Provoked(player, true);
   }
   a->ApplyDamage(1000, -1);

@@ -27,16 +27,16 @@ class EnemyActionsTest : public EnemyFixture {
 TEST_F(EnemyActionsTest, TheSensingVolumeProvokesAnIdleEnemyAndLeavingItMakesItSafe) {
   HxPlayer* p = Creature({0, 1, 0});
   Enemy* e = PlaceAwake(kWolf, {0, 0, 12});
-  ASSERT_TRUE(RunUntil([&] { return e->state == S::kEnemyRunning; }, 1.0));
-  EXPECT_EQ(e->playerTransform.get(), p);
+  ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyRunning; }, 1.0));
+  EXPECT_EQ(e->target.get(), p);
   EXPECT_FALSE(e->isSafe);
   EXPECT_TRUE(SettlesIn(e, "Run"));
 
   // The creature is far away in an instant: the volume goes with it.
   body->set_position({0, 1, 300});
-  ASSERT_TRUE(RunUntil([&] { return e->state == S::kEnemyIdle; }, 1.0));
+  ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyIdle; }, 1.0));
   EXPECT_TRUE(e->isSafe);
-  EXPECT_FALSE(e->playerTransform);
+  EXPECT_FALSE(e->target);
   EXPECT_TRUE(SettlesIn(e, "Idle"));
 }
 
@@ -62,7 +62,7 @@ TEST_P(SenseTest, WhoIsProvokedByProximity) {
   Frames(2);
   e->OnRendererVisible();
   Seconds(0.5);
-  EXPECT_EQ(e->state == S::kEnemyRunning, GetParam().provoked) << Constants::Name(e->state);
+  EXPECT_EQ(e->State() == S::kEnemyRunning, GetParam().provoked) << Constants::Name(e->State());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SenseTest,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SenseTest,
                                            SenseCase{"NeverACandidateMate",
                                                      [](Enemy& e, HxPlayer& p) {
                                                        p.CameraRotationComplete();
-                                                       e.extra = Constants::kExtraMate;
+                                                       e.tuning.extra = Constants::kExtraMate;
                                                      },
                                                      false},
                                            SenseCase{"NotAHandPlacedOneThatMayNotBeAttacked",
@@ -99,21 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SenseTest,
 TEST_F(EnemyActionsTest, OfflineEveryProvocationIsForcedButTheDeadStayDead) {
   HxPlayer* p = Creature({0, 1, -60});
   Enemy* e = PlaceAwake(kWolf, {0, 0, 0});
-  e->speed = 0;
+  e->tuning.speed = 0;
   e->Provoked(p, false);
-  ASSERT_EQ(e->state, S::kEnemyRunning);
+  ASSERT_EQ(e->State(), S::kEnemyRunning);
   e->GetComponent<EnemyActions>()->Attack();
-  ASSERT_EQ(e->state, S::kEnemyAttacking);
+  ASSERT_EQ(e->State(), S::kEnemyAttacking);
   // A nest or a battle provokes without forcing; offline it is passed on forced, so it runs again.
   e->Provoked(p, false);
-  EXPECT_EQ(e->state, S::kEnemyRunning);
+  EXPECT_EQ(e->State(), S::kEnemyRunning);
 
   e->ApplyDamage(1000, -1);
   e->Provoked(p, true);
-  EXPECT_EQ(e->state, S::kEnemyDead);
+  EXPECT_EQ(e->State(), S::kEnemyDead);
   e->Remove(true);
   e->Provoked(p, true);
-  EXPECT_EQ(e->state, S::kEnemyEaten);
+  EXPECT_EQ(e->State(), S::kEnemyEaten);
 }
 
 struct BiteCase {
@@ -129,14 +129,14 @@ TEST_P(BiteTest, TheBiteRepeatsAtTheLengthOfWhatWasPlayingWhenTheAttackBegan) {
   const BiteCase& c = GetParam();
   HxPlayer* p = Creature({0, 1, -60});
   Enemy* e = PlaceAwake(kWolf, {0, 0, 0});
-  e->speed = 0;
+  e->tuning.speed = 0;
   if (std::string(c.playing) == "Run") e->Provoked(p, false);
   ASSERT_TRUE(SettlesIn(e, c.playing));
   ASSERT_FLOAT_EQ(e->animator()->GetCurrentAnimatorStateInfo(0).length, c.period);
 
   const float full = Health();
   e->GetComponent<EnemyActions>()->Attack();
-  ASSERT_EQ(e->state, S::kEnemyAttacking);
+  ASSERT_EQ(e->State(), S::kEnemyAttacking);
   Seconds(c.period - 0.05);
   EXPECT_FLOAT_EQ(Health(), full) << "no bite before one period";
   Seconds(0.1);
@@ -147,8 +147,8 @@ TEST_P(BiteTest, TheBiteRepeatsAtTheLengthOfWhatWasPlayingWhenTheAttackBegan) {
   // A creature that can no longer be hurt ends the attack at the next bite.
   p->state = Constants::kPlayerDead;
   Seconds(c.period);
-  EXPECT_EQ(e->state, S::kEnemyIdle);
-  EXPECT_FALSE(e->playerTransform);
+  EXPECT_EQ(e->State(), S::kEnemyIdle);
+  EXPECT_FALSE(e->target);
   EXPECT_FLOAT_EQ(Health(), full - 10);
 }
 
@@ -162,15 +162,15 @@ TEST_F(EnemyActionsTest, TouchingTheBiteReachAttacksAndLeavingItEndsTheAttack) {
   Frames(2);
   // Just in front of the creature: its bite reach overlaps the wolf's body.
   Enemy* e = PlaceAwake(kWolf, {0, 0, 1.5f});
-  e->speed = 0;
-  ASSERT_TRUE(RunUntil([&] { return e->state == S::kEnemyAttacking; }, 1.0));
+  e->tuning.speed = 0;
+  ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyAttacking; }, 1.0));
   EXPECT_TRUE(e->IsInvoking("DecreasePlayerHealth"));
   EXPECT_EQ(p->rotationTargetEnemy.get(), e) << "the creature turns to its attacker";
 
   body->set_position(p->transform().position() + Vector3{0, 0, -4});
-  ASSERT_TRUE(RunUntil([&] { return e->state == S::kEnemyRunning; }, 1.0));
+  ASSERT_TRUE(RunUntil([&] { return e->State() == S::kEnemyRunning; }, 1.0));
   EXPECT_FALSE(e->IsInvoking("DecreasePlayerHealth"));
-  EXPECT_EQ(e->playerTransform.get(), p);
+  EXPECT_EQ(e->target.get(), p);
 }
 
 TEST_F(EnemyActionsTest, RunningAwayCancelsTheBiteAndHeadsAwayFromTheTarget) {
@@ -181,7 +181,7 @@ TEST_F(EnemyActionsTest, RunningAwayCancelsTheBiteAndHeadsAwayFromTheTarget) {
   ASSERT_TRUE(e->IsInvoking("DecreasePlayerHealth"));
   const float before = Vector3::Distance(e->transform().position(), p->transform().position());
   e->RunAway();
-  EXPECT_EQ(e->state, S::kEnemyRunAway);
+  EXPECT_EQ(e->State(), S::kEnemyRunAway);
   EXPECT_FALSE(e->IsInvoking("DecreasePlayerHealth"));
   EXPECT_GT(Vector3::Dot(e->targetDir, e->transform().position() - p->transform().position()), 0.0f);
   Seconds(1.5);
@@ -189,7 +189,7 @@ TEST_F(EnemyActionsTest, RunningAwayCancelsTheBiteAndHeadsAwayFromTheTarget) {
 
   e->ApplyDamage(1000, -1);
   e->RunAway();
-  EXPECT_EQ(e->state, S::kEnemyDead);
+  EXPECT_EQ(e->State(), S::kEnemyDead);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "content/enemies/enemy_templates.h"
 #include "enemy_fixture.h"
 #include "platform/math/random.h"
+#include "player/ragdoll_switcher.h"
+#include "world/food.h"
 
 namespace wk::test {
 namespace {
@@ -54,7 +57,7 @@ TEST_F(EnemyGeneratorTest, InitBuildsThePoolInOrderFreeAndHidden) {
     EXPECT_TRUE(e->IsFree());
     EXPECT_FALSE(e->gameObject().activeSelf());
     EXPECT_EQ(e->transform().parent(), &generator->enemyPool->transform());
-    EXPECT_EQ(e->type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
+    EXPECT_EQ(e->tuning.type, i < 10 ? Constants::kEnemyLand : Constants::kEnemyWater) << "in the order of the list";
   }
 }
 
@@ -162,11 +165,11 @@ TEST_F(EnemyGeneratorTest, ProvokedEnemiesAreTheRunningTurningAndAttackingOnesIn
     all[i]->transform().SetPosition({static_cast<float>(i) * 6.0f, 3.0f, 0.0f});
     all[i]->gameObject().SetActive(true);
     all[i]->Init();
-    all[i]->speed = 0;
+    all[i]->tuning.speed = 0;
   }
   all[1]->Provoked(p, true);
   all[3]->Provoked(p, true);
-  all[3]->state = S::kEnemyChangingDirection;
+  all[3]->SetState(S::kEnemyChangingDirection);
   all[4]->Provoked(p, true);
   all[4]->GetComponent<EnemyActions>()->Attack();
   all[5]->Provoked(p, true);
@@ -179,7 +182,7 @@ TEST_F(EnemyGeneratorTest, ASpecialEnemyLeavesTheListAndLosesItsEnemyPartWhenRem
   generator->Init();
   Enemy* special = generator->enemyList[2].get();
   GameObject* object = &special->gameObject();
-  special->extra = Constants::kExtraSpecialLion;
+  special->tuning.extra = Constants::kExtraSpecialLion;
   special->transform().SetPosition({0, 3, 0});
   object->SetActive(true);
   special->Init();
@@ -202,7 +205,7 @@ TEST_F(EnemyGeneratorTest, AHandPlacedEnemyJoinsTheListOnceAndIsNeverDrawn) {
   Frames(2);
   ASSERT_EQ(generator->enemyList.size(), 2u);
   EXPECT_EQ(generator->enemyList[1].get(), hand);
-  EXPECT_EQ(hand->state, S::kEnemyIdle);
+  EXPECT_EQ(hand->State(), S::kEnemyIdle);
   generator->AddEnemy(hand);
   EXPECT_EQ(generator->enemyList.size(), 2u);
   Enemy* pooled = generator->enemyList[0].get();
@@ -211,6 +214,124 @@ TEST_F(EnemyGeneratorTest, AHandPlacedEnemyJoinsTheListOnceAndIsNeverDrawn) {
   pooled->gameObject().SetActive(true);
   pooled->Init();
   EXPECT_EQ(generator->DrawEnemy(), nullptr) << "the pool is spent; the hand-placed one is not the pool's";
+}
+
+// ---- The pool's return ----------------------------------------------------------------------------
+
+// A pool of one wolf, placed by a pass; each case takes it out of play in its own way.
+class PoolReturnTest : public EnemyGeneratorTest {
+ protected:
+  enum class Leave { kEaten, kOutOfSight, kStrayed };
+  PoolReturnTest() {
+    generator->enemiesData = {{content::EnemyTemplatePath(kWolf), 1}};
+    creature = Creature({0, 1, 0});
+    generator->Init();
+  }
+  Enemy& Wolf() { return *generator->enemyList.front(); }
+  // A pass places the pool's wolf; it comes into view and stands still.
+  void PlaceWolf() {
+    generator->PlaceRegularEnemies();
+    ASSERT_FALSE(Wolf().IsFree());
+    Wolf().OnRendererVisible();
+    Wolf().tuning.speed = 0;
+    Frames(1);
+  }
+  void Kill() {
+    Wolf().ApplyDamage(10000, -1);
+    Seconds(2.0);  // the ragdoll has taken over
+  }
+  void LeavePlay(Leave how) {
+    switch (how) {
+      case Leave::kEaten:
+        Kill();
+        Wolf().Remove(true);
+        break;
+      case Leave::kOutOfSight:
+        Kill();
+        Wolf().OnRendererInvisible();
+        break;
+      case Leave::kStrayed:
+        Wolf().transform().SetPosition({0, 0.5f, 400});
+        Seconds(2.5);  // the removal check
+        break;
+    }
+  }
+  HxPlayer* creature = nullptr;
+};
+
+TEST_F(PoolReturnTest, AnEnemyThatLeftPlayIsPlacedAgainByALaterPassAsGoodAsNew) {
+  const std::pair<Leave, const char*> cases[] = {
+      {Leave::kEaten, "eaten"}, {Leave::kOutOfSight, "a body that dropped out of sight"}, {Leave::kStrayed, "strayed"}};
+  PlaceWolf();
+  const int health = Wolf().health, bite = Wolf().DamageValue();
+  for (const auto& [how, name] : cases) {
+    LeavePlay(how);
+    ASSERT_EQ(generator->totalEnemies, 0) << name << ": it left the count";
+    Frames(1);
+    PlaceWolf();
+    Enemy& w = Wolf();
+    EXPECT_EQ(w.State(), S::kEnemyIdle) << name << ": placed again";
+    EXPECT_TRUE(w.gameObject().activeSelf()) << name;
+    EXPECT_EQ(generator->totalEnemies, 1) << name;
+    EXPECT_EQ(w.health, health) << name;
+    EXPECT_EQ(w.DamageValue(), bite) << name << ": the bite is scaled from the template each time";
+    EXPECT_FALSE(w.ragdollSwitcher->isRagdollOn()) << name;
+    ASSERT_NE(w.body(), nullptr) << name << ": its body is back";
+    EXPECT_FALSE(w.mainCollider()->isTrigger()) << name;
+    EXPECT_EQ(w.gameObject().tag(), "Untagged") << name;
+    EXPECT_EQ(w.transform().parent(), &generator->enemyPool->transform()) << name;
+    Seconds(1.0);
+    EXPECT_LT(w.transform().position().y, 1.0f) << name << ": it stands on the ground, not in the air";
+    EXPECT_GT(w.transform().position().y, -0.5f) << name << ": nor under it";
+    // Dies and is eaten like any other.
+    w.ApplyDamage(10000, -1);
+    EXPECT_NE(w.GetComponent<Food>(), nullptr) << name;
+    Seconds(2.0);
+    w.Remove(true);
+    Frames(1);
+    PlaceWolf();
+  }
+}
+
+TEST_F(PoolReturnTest, ABodyTheCreatureEatsOrCarriesStaysOutOfThePool) {
+  PlaceWolf();
+  Wolf().transform().SetPosition(creature->transform().position());
+  Kill();
+  ASSERT_EQ(creature->eatingEnemy.get(), &Wolf()) << "offered to the creature standing in it";
+  Wolf().OnRendererInvisible();
+  generator->PlaceRegularEnemies();
+  EXPECT_TRUE(Wolf().IsDead()) << "still the creature's meal";
+  hud->PickUpPressed();
+  ASSERT_TRUE(creature->isPickingUpFood);
+  generator->PlaceRegularEnemies();
+  EXPECT_TRUE(Wolf().IsDead()) << "still carried";
+  EXPECT_TRUE(Wolf().transform().IsChildOf(creature->transform()));
+}
+
+TEST_F(PoolReturnTest, AnHourOfPassesKeepsTheWorldPopulated) {
+  // 240 passes of fifteen seconds make an hour. Every enemy placed is killed and eaten or left
+  // out of sight before the next pass.
+  generator->enemiesData = {{content::EnemyTemplatePath(kWolf), 3}, {content::EnemyTemplatePath(kDeer), 2}};
+  generator->Init();
+  int kills = 0;
+  for (int pass = 0; pass < 240; ++pass) {
+    generator->PlaceRegularEnemies();
+    int living = 0;
+    for (const Ref<Enemy>& r : generator->enemyList) {
+      if (!r || r->IsFree() || r->IsDead()) continue;
+      ++living;
+      r->ApplyDamage(10000, -1);
+      ++kills;
+      if (pass % 2 == 0) {
+        r->Remove(true);
+      } else {
+        r->OnRendererInvisible();
+      }
+    }
+    ASSERT_GT(living, 0) << "pass " << pass << ": the world is empty after " << kills << " kills";
+    Frames(1);
+  }
+  EXPECT_GE(kills, 240);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/render/floating_bar.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/text.h"
 #include "player/ragdoll_switcher.h"
 
@@ -19,16 +20,16 @@ class EnemyKillTest : public EnemyFixture {};
 
 TEST_F(EnemyKillTest, HealthIsScaledOnceAndTheBiteAtPlacement) {
   Enemy* e = Pooled(kWolf);
-  EXPECT_EQ(e->maxHealth, 144) << "80 × 1.8, truncated";
+  EXPECT_EQ(e->MaxHealth(), 144) << "80 × 1.8, truncated";
   EXPECT_EQ(e->health, 144);
   e->Reset();
-  EXPECT_EQ(e->maxHealth, 144) << "a pooled instance is scaled once";
-  EXPECT_EQ(e->damageValue, 7) << "the bite is scaled at placement";
+  EXPECT_EQ(e->MaxHealth(), 144) << "a pooled instance is scaled once";
+  EXPECT_EQ(e->DamageValue(), 7) << "the bite is scaled at placement";
   e->transform().SetPosition({0, 3, 0});
   e->gameObject().SetActive(true);
   e->Init();
-  EXPECT_EQ(e->damageValue, 10) << "7 + truncate(3.5)";
-  EXPECT_EQ(e->state, S::kEnemyIdle);
+  EXPECT_EQ(e->DamageValue(), 10) << "7 + truncate(3.5)";
+  EXPECT_EQ(e->State(), S::kEnemyIdle);
   EXPECT_TRUE(e->wasPlaced());
   EXPECT_NEAR(e->transform().position().y, 0.02f, 1e-3f) << "stands on the ground it was dropped on";
 }
@@ -45,7 +46,7 @@ TEST_F(EnemyKillTest, HealthBarTurnsYellowAtThirtyPercentAndRedAtTen) {
     Color expected;
   };
   // Of 144: 45 is 31 %, 44 is 30 %, 16 is 11 %, 15 is 10 % (truncated percentages).
-  const int health = e->maxHealth;
+  const int health = e->MaxHealth();
   e->ApplyDamage(health - 45, -1);  // 45 left: 31 %
   EXPECT_EQ(bar->fillColor, Color::green());
   for (Step s : {Step{1, Color::yellow()}, Step{28, Color::yellow()}, Step{1, Color::red()}}) {
@@ -68,7 +69,7 @@ TEST_F(EnemyKillTest, AKillPaysTheRewardRefillsHealthAndLeavesAnEdibleBody) {
   EXPECT_EQ(Controller::GetCurrency(), pointsBefore) << "no reward before the kill";
   EXPECT_TRUE(e->ApplyDamage(100, -1)) << "the bite that empties the bar kills";
 
-  EXPECT_EQ(e->state, S::kEnemyDead);
+  EXPECT_EQ(e->State(), S::kEnemyDead);
   EXPECT_EQ(Controller::GetCurrency(), pointsBefore + 60);
   EXPECT_EQ(gc->collectedCurrency, 60);
   EXPECT_EQ(hud->pointsCollectedUI->text(), "冒险点: 60");
@@ -87,6 +88,41 @@ TEST_F(EnemyKillTest, AKillPaysTheRewardRefillsHealthAndLeavesAnEdibleBody) {
   (void)p;
 }
 
+// Where each drawn part of the model sits in the frame of each ragdoll bone: [part][bone].
+std::vector<std::vector<Vector3>> PartsInBoneFrames(GameObject& model) {
+  std::vector<std::vector<Vector3>> out;
+  for (MeshRenderer* r : model.GetComponentsInChildren<MeshRenderer>(true)) {
+    out.emplace_back();
+    for (Rigidbody* bone : model.GetComponentsInChildren<Rigidbody>(true)) {
+      out.back().push_back(bone->transform().InverseTransformPoint(r->transform().position()));
+    }
+  }
+  return out;
+}
+
+TEST_F(EnemyKillTest, AFallenBodyTakesEveryPartAlong) {
+  Creature({0, 1, -30});
+  Enemy* e = PlaceAwake(kWolf, {0, 0, 0});
+  e->tuning.speed = 0;
+  Frames(2);
+  GameObject& model = *e->model;
+  const auto before = PartsInBoneFrames(model);
+  const Vector3 bodyBefore = model.transform().Find("Body")->position();
+  e->ApplyDamage(1000, -1);
+  Seconds(3.0);
+  ASSERT_TRUE(e->ragdollSwitcher->isRagdollOn());
+  ASSERT_GT(Vector3::Distance(model.transform().Find("Body")->position(), bodyBefore), 0.1f) << "the body fell";
+  const auto after = PartsInBoneFrames(model);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t part = 0; part < after.size(); ++part) {
+    bool carried = false;
+    for (size_t bone = 0; bone < after[part].size(); ++bone) {
+      carried = carried || Vector3::Distance(after[part][bone], before[part][bone]) < 1e-3f;
+    }
+    EXPECT_TRUE(carried) << "part " << part << " was left where the body stood";
+  }
+}
+
 TEST_F(EnemyKillTest, DamageToADeadEatenOrPooledEnemyPaysNothingAndKillsNothing) {
   Creature({0, 1, -30});
   Enemy* e = PlaceAwake(kWolf, {0, 0, 0});
@@ -96,7 +132,7 @@ TEST_F(EnemyKillTest, DamageToADeadEatenOrPooledEnemyPaysNothingAndKillsNothing)
   const int points = Controller::GetCurrency();
   EXPECT_TRUE(e->ApplyDamage(1000, -1)) << "a body reports the hit as done";
   e->Remove(true);
-  ASSERT_EQ(e->state, S::kEnemyEaten);
+  ASSERT_EQ(e->State(), S::kEnemyEaten);
   EXPECT_TRUE(e->ApplyDamage(1000, -1));
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(Controller::GetCurrency(), points);
@@ -107,7 +143,7 @@ TEST_F(EnemyKillTest, DamageToADeadEatenOrPooledEnemyPaysNothingAndKillsNothing)
   auto* actions = pooled->gameObject().AddComponent<EnemyActions>();
   EXPECT_FALSE(actions->ApplyDamage(1000, true));
   EXPECT_EQ(pooled->health, 144);
-  EXPECT_EQ(pooled->state, S::kEnemyFree);
+  EXPECT_EQ(pooled->State(), S::kEnemyFree);
   EXPECT_EQ(Controller::GetCurrency(), points);
 }
 

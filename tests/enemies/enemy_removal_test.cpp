@@ -73,7 +73,7 @@ TEST_F(EnemyRemovalTest, AnUnseenLivingEnemyFreezesAndStaysCounted) {
   EXPECT_FALSE(e->body()->isKinematic());
   EXPECT_TRUE(e->boxCollider()->enabled());
   e->OnRendererInvisible();
-  EXPECT_EQ(e->state, S::kEnemyIdle);
+  EXPECT_EQ(e->State(), S::kEnemyIdle);
   EXPECT_TRUE(e->body()->isKinematic());
   EXPECT_FALSE(e->boxCollider()->enabled());
   EXPECT_FALSE(e->energyBar->shown);
@@ -111,10 +111,10 @@ TEST_F(EnemyRemovalTest, AStrayMoreThan300AwayIsRemovedWithoutRewardAtTheNextChe
   body->transform().SetPosition({20, 0, 400});
   near->transform().SetPosition({0, 0, 240});
   Seconds(2.1);
-  EXPECT_EQ(stray->state, S::kEnemyEaten);
+  EXPECT_EQ(stray->State(), S::kEnemyEaten);
   EXPECT_FALSE(stray->gameObject().activeSelf()) << "it is gone from the scene";
-  EXPECT_EQ(near->state, S::kEnemyIdle);
-  EXPECT_EQ(body->state, S::kEnemyDead) << "a body is not killed again";
+  EXPECT_EQ(near->State(), S::kEnemyIdle);
+  EXPECT_EQ(body->State(), S::kEnemyDead) << "a body is not killed again";
   EXPECT_EQ(body->gameObject().tag(), "EatEnemy") << "and stays edible";
   EXPECT_EQ(generator->totalEnemies, 2);
   EXPECT_EQ(Controller::GetCurrency(), points);
@@ -132,9 +132,9 @@ TEST_F(EnemyRemovalTest, ADrownedBodyLeavesTheSceneTwoSecondsLaterAndTheCountOnc
   e->onRemoveFromScene.Add([&](Enemy* who) { gone.push_back(who); });
   e->ApplyDamage(1000, -1);
   Seconds(1.9);
-  EXPECT_EQ(e->state, S::kEnemyDead);
+  EXPECT_EQ(e->State(), S::kEnemyDead);
   Seconds(0.2);
-  EXPECT_EQ(e->state, S::kEnemyEaten);
+  EXPECT_EQ(e->State(), S::kEnemyEaten);
   EXPECT_EQ(gone, std::vector<Enemy*>{e});
   EXPECT_EQ(generator->totalEnemies, 0);
   e->OnRendererInvisible();
@@ -161,7 +161,7 @@ TEST_P(GroundTest, PlacementStandsOnTerrainOrWaterOrRemovesTheEnemyAtOnce) {
   const Vector3 at = c.overLake ? Vector3{0, 0, 0} : Vector3{40, 0, 0};
   Enemy* e = Place(c.kind, at);
   EXPECT_EQ(e->wasPlaced(), c.placed);
-  EXPECT_EQ(e->state, c.placed ? S::kEnemyIdle : S::kEnemyEaten);
+  EXPECT_EQ(e->State(), c.placed ? S::kEnemyIdle : S::kEnemyEaten);
   EXPECT_EQ(e->gameObject().activeSelf(), c.placed);
   EXPECT_EQ(generator->totalEnemies, c.placed ? 1 : 0);
 }
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroundTest,
 TEST_F(EnemyRemovalTest, NothingBelowRemovesTheEnemy) {
   Creature({0, 1, -40});
   Enemy* e = Place(kWolf, {500, 0, 500});
-  EXPECT_EQ(e->state, S::kEnemyEaten);
+  EXPECT_EQ(e->State(), S::kEnemyEaten);
   EXPECT_EQ(generator->totalEnemies, 0);
 }
 

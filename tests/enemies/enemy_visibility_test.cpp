@@ -46,7 +46,7 @@ TEST_F(EnemyVisibilityTest, AnEnemyWakesWhenSeenAndFreezesWhenLostFromView) {
   EXPECT_TRUE(Frozen(ahead));
   EXPECT_FALSE(Wanders(ahead)) << "its wander stops too";
   EXPECT_TRUE(Awake(behind));
-  EXPECT_EQ(ahead->state, Constants::kEnemyIdle);
+  EXPECT_EQ(ahead->State(), Constants::kEnemyIdle);
   EXPECT_EQ(generator->totalEnemies, 2) << "a living enemy out of view stays counted";
 }
 
@@ -57,7 +57,7 @@ TEST_F(EnemyVisibilityTest, ABodyLostFromViewLeavesTheCount) {
   camera->transform().SetEulerAngles({0, 180, 0});
   Frames(2);
   EXPECT_EQ(generator->totalEnemies, 0);
-  EXPECT_EQ(e->state, Constants::kEnemyDead) << "the body itself stays until it is eaten";
+  EXPECT_EQ(e->State(), Constants::kEnemyDead) << "the body itself stays until it is eaten";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The run's game state, time scale and joystick routing.
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/services/application.h"
 #include "support/gameplay_fixture.h"
 
@@ -90,15 +90,6 @@ TEST_F(GameControllerFlowTest, MenuPausesAndTheMapPausesOnlyOffline) {
   EXPECT_EQ(gc->GameState(), Constants::kGameStatePaused);
 }
 
-TEST_F(GameControllerFlowTest, AdventureNumberNeverPassesTwelve) {
-  gc->state = Constants::kGameStateStarted;
-  Controller::adventureNumber = 11;
-  gc->AdventuresPlayClicked();
-  EXPECT_EQ(Controller::adventureNumber, 12);
-  gc->AdventuresPlayClicked();
-  EXPECT_EQ(Controller::adventureNumber, 12);
-}
-
 TEST_F(GameControllerFlowTest, TheBackKeyQuits) {
   Frames(1);
   EXPECT_FALSE(Application::quitRequested());
@@ -111,8 +102,8 @@ TEST_F(GameControllerFlowTest, RewardsCountWithTheMultiplierAndLevelUpsAreAnnoun
   Controller::UpdateCurrency(900);
   gc->UpdateData(900, Constants::kEnemyLand, Constants::kExtraNone);
   EXPECT_EQ(gc->collectedCurrency, 900);
-  PointsMultiplayerController::SetReskinDetails(10);
-  PointsMultiplayerController::SetMultiplayer(2);
+  PointsMultiplierController::SetReskinDetails(10);
+  PointsMultiplierController::SetMultiplier(2);
   Controller::UpdateCurrency(100);  // 200 points: total 1100, level 1
   gc->UpdateData(100, Constants::kEnemyLand, Constants::kExtraNone);
   EXPECT_EQ(gc->collectedCurrency, 1100);

@@ -143,8 +143,9 @@ class GameControllerSoundsTest : public test::GamePlayFixture {
   void SetUp() override {
     engine.Build([&] {
       sounds = engine.CreateGameObject("Sounds")->AddComponent<SoundManager>();
-      for (SoundManager::Clip* clip : {&sounds->levelUpClip, &sounds->lowEnergyClip, &sounds->bossClip,
-                                       &sounds->gameOverClip, &sounds->gameWonClip, &sounds->allBossesDefeatClip}) {
+      for (SoundManager::Clip* clip :
+           {&sounds->clip(Sound::kLevelUp), &sounds->clip(Sound::kLowEnergy), &sounds->clip(Sound::kBoss),
+            &sounds->clip(Sound::kGameOver), &sounds->clip(Sound::kGameWon), &sounds->clip(Sound::kAllBossesDefeat)}) {
         *clip = SynthesizeClip("clip", ClipSynthesis{});
       }
     });
@@ -164,26 +165,26 @@ class GameControllerSoundsTest : public test::GamePlayFixture {
 TEST_F(GameControllerSoundsTest, LevelUpLowBarsBossesAndTheEndsPlayTheirSounds) {
   Controller::UpdateCurrency(1000);
   gc->UpdateData(1000, Constants::kEnemyLand, Constants::kExtraNone);
-  EXPECT_TRUE(Playing(sounds->levelUpClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kLevelUp)));
   gc->SliderLessThan20("低");
-  EXPECT_TRUE(Playing(sounds->lowEnergyClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kLowEnergy)));
   gc->ShowBossAlert();
-  EXPECT_TRUE(Playing(sounds->bossClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kBoss)));
   gc->ShowGameWonAlert();
-  EXPECT_FALSE(Playing(sounds->gameWonClip)) << "one second later";
+  EXPECT_FALSE(Playing(sounds->clip(Sound::kGameWon))) << "one second later";
   Seconds(1.05);
-  EXPECT_TRUE(Playing(sounds->gameWonClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kGameWon)));
   gc->ShowGameOverItems();
-  EXPECT_TRUE(Playing(sounds->gameOverClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kGameOver)));
 }
 
 TEST_F(GameControllerSoundsTest, DefeatingTheLastBossOfATierPlaysTheAllBossesFanfare) {
   for (int b = 1; b < Constants::kEnemyBossTypeCount - 1; ++b)
     Controller::KillBoss(static_cast<Constants::EnemyBossType>(b));
-  EXPECT_FALSE(Playing(sounds->allBossesDefeatClip));
+  EXPECT_FALSE(Playing(sounds->clip(Sound::kAllBossesDefeat)));
   Controller::KillBoss(static_cast<Constants::EnemyBossType>(Constants::kEnemyBossTypeCount - 1));
   ASSERT_TRUE(Controller::AreAllBossesDefeated());
-  EXPECT_TRUE(Playing(sounds->allBossesDefeatClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kAllBossesDefeat)));
   Frames(2);
   EXPECT_EQ(VisibleMessage(), "所有的老板都被打败了！");
 }

@@ -195,7 +195,7 @@ class HudCallTest : public test::HudFixture {
     go->transform().SetPosition({0, 3, 15});
     go->SetActive(true);
     e->Init();
-    e->speed = 0;
+    e->tuning.speed = 0;
     Frames(2);
     return e;
   }

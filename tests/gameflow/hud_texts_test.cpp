@@ -133,12 +133,38 @@ TEST_F(HudTextsTest, TheLowPointsPopupSaysSoAndItsButtonClosesIt) {
   EXPECT_FALSE(popup.IsShown());
 }
 
-TEST_F(HudTextsTest, PersistingTheSoundValuesStoresTheSettingsSliders) {
-  menuUI->settingsUI->musicSlider->SetValueWithoutNotify(0.25f);
-  menuUI->settingsUI->sfxSlider->SetValueWithoutNotify(0.75f);
+TEST_F(HudTextsTest, PersistingTheSoundValuesStoresTheSettingsSlidersOnceThePageHasShownThem) {
+  SettingsUI& settings = *menuUI->settingsUI;
+  ui->PersistSoundValues();
+  EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.8f) << "sliders never loaded: nothing stored";
+  EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 1.0f);
+  for (Transform* t = &settings.transform(); t; t = t->parent()) t->gameObject().SetActive(true);  // the page shows
+  Frames(1);
+  ASSERT_TRUE(settings.isActiveAndEnabled());
+  settings.musicSlider->SetValueWithoutNotify(0.25f);
+  settings.sfxSlider->SetValueWithoutNotify(0.75f);
   ui->PersistSoundValues();
   EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.25f);
   EXPECT_FLOAT_EQ(Controller::GetSFXValue(), 0.75f);
+}
+
+// Points won while the HUD was hidden (in the menu: a free-points video, a gift) show as soon as
+// the HUD does, not only once the run collects its first point.
+class HudAtRunStartTest : public test::GamePlayFixture {};
+
+TEST_F(HudAtRunStartTest, TheLevelAndPointsShowTheStoredPointsWhenTheHudAppears) {
+  Frames(2);
+  ASSERT_FALSE(hud->gameObject().activeSelf()) << "behind the menu";
+  Controller::UpdateCurrency(3200);
+  menu->SetActive(false);
+  hud->gameObject().SetActive(true);
+  const int next = Controller::GetNextLevelValue(), current = Controller::GetCurrentLevelValue();
+  ASSERT_EQ(Controller::GetLevel(), 2);
+  for (const Ref<wk::Text>& level : hud->levelTexts) EXPECT_EQ(level->text(), "2");
+  EXPECT_EQ(hud->currencyText->text(), "3200/" + std::to_string(next));
+  EXPECT_NEAR(hud->levelProgressSlider->fillAmount(),
+              static_cast<float>(3200 - current) / static_cast<float>(next - current), 1e-5f);
+  EXPECT_EQ(hud->pointsCollectedUI->text(), "冒险点: 0") << "none collected in this run yet";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "menu_fixture.h"
 #include "menus/get_points_ui.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/time/time_state.h"
 #include "platform/ui/button.h"
 
@@ -16,7 +16,7 @@ using std::chrono::seconds;
 
 class DoublePointsTest : public test::MenuTest {
  protected:
-  DoublePointsTest() { PointsMultiplayerController::SetReskinDetails(10); }
+  DoublePointsTest() { PointsMultiplierController::SetReskinDetails(10); }
   MainPageUI& page() { return *menuUI->mainPageUI; }
   void Press2X() { TapPath("MenuPanel/Pages/page_main/PlayerCard/DoublePointsButton"); }
   void Wait(seconds s) {
@@ -28,11 +28,11 @@ class DoublePointsTest : public test::MenuTest {
 TEST_F(DoublePointsTest, OnTheDesktopTheRewardIsGrantedAsSoonAsTheVideoStarts) {
   Press2X();
   EXPECT_EQ(QuestionText(), "Do you want to watch an ad and DOUBLE your points for the next 10 minutes?");
-  EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), -1) << "nothing before the answer";
+  EXPECT_EQ(PointsMultiplierController::GetMultiplier(), -1) << "nothing before the answer";
   Tap(*question().yesButton);
   EXPECT_FALSE(question().IsPopupActive());
   EXPECT_EQ(PopupText(), "你已启用2倍冒险点");
-  EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), 2);
+  EXPECT_EQ(PointsMultiplierController::GetMultiplier(), 2);
   EXPECT_FALSE(AdManager::HasCompletionListener()) << "the reward handler unregistered itself";
   Tap(*popup().button);
   EXPECT_FALSE(popup().IsShown());
@@ -43,11 +43,11 @@ TEST_F(DoublePointsTest, AnsweringNoChangesNothing) {
   Tap(*question().noButton);
   EXPECT_FALSE(question().IsPopupActive());
   EXPECT_FALSE(popup().IsShown());
-  EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), -1);
+  EXPECT_EQ(PointsMultiplierController::GetMultiplier(), -1);
 }
 
 TEST_F(DoublePointsTest, TheCountdownRunsOnTheWallClockAsMinutesAndSecondsAndClosesAtZero) {
-  PointsMultiplayerController::SetMultiplayer(2);
+  PointsMultiplierController::SetMultiplier(2);
   Seconds(1.0);  // the frame clock moves; the wall clock the multiplier reads does not
   ASSERT_FLOAT_EQ(Time::timeScale(), 0.0f) << "the world is paused behind the menu";
   Press2X();
@@ -64,7 +64,7 @@ TEST_F(DoublePointsTest, TheCountdownRunsOnTheWallClockAsMinutesAndSecondsAndClo
 }
 
 TEST_F(DoublePointsTest, TheCountdownsButtonClosesItAndStopsIt) {
-  PointsMultiplayerController::SetMultiplayer(2);
+  PointsMultiplierController::SetMultiplier(2);
   Press2X();
   Tap(*popup().button);
   EXPECT_FALSE(popup().IsShown());
@@ -109,7 +109,7 @@ TEST_F(RewardedVideoOffersTest, TwoOffersInARowLeaveOnlyTheSecondListener) {
   EXPECT_FALSE(popup().IsShown()) << "nothing is granted before the video ends";
   ASSERT_TRUE(AdManager::HasCompletionListener());
   AdManager::OnRewardedVideoCompleted();
-  EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), 2);
+  EXPECT_EQ(PointsMultiplierController::GetMultiplier(), 2);
   EXPECT_EQ(Controller::GetCurrency(), 0) << "the free-points listener was replaced";
   EXPECT_EQ(PopupText(), "你已启用2倍冒险点");
   EXPECT_FALSE(AdManager::HasCompletionListener());
@@ -120,7 +120,7 @@ TEST_F(RewardedVideoOffersTest, TheFreePointsVideoPaysItsRewardOnce) {
   AcceptFreePoints();
   AdManager::OnRewardedVideoCompleted();
   EXPECT_EQ(Controller::GetCurrency(), 800);
-  EXPECT_EQ(PointsMultiplayerController::GetMultiplayer(), -1) << "the double-points listener was replaced";
+  EXPECT_EQ(PointsMultiplierController::GetMultiplier(), -1) << "the double-points listener was replaced";
   EXPECT_EQ(PopupText(), "视频已完成。\n您已获得 800.");
   EXPECT_EQ(menuUI->getPointsUI->totalAdventurePointsText->text(), "800");
   Tap(*popup().button);

@@ -8,7 +8,7 @@
 
 #include "content/ui/spell_shop_offers.h"
 #include "menu_fixture.h"
-#include "menus/craft_items_ui.h"
+#include "menus/spell_shop_ui.h"
 #include "persistence/controller.h"
 #include "platform/storage/prefs_table.h"
 #include "platform/ui/button.h"
@@ -93,7 +93,7 @@ TEST_F(SpellShopTest, AtItsLevelTheSpellSellsForExactlyItsPriceAndNotForAPointLe
   EXPECT_EQ(run->spellCharges->Count(MagicType::kFireball), fireball.purchaseCount);
   EXPECT_TRUE(CountShown(MagicType::kFireball));
   EXPECT_EQ(fireball.countText->text(), std::to_string(fireball.purchaseCount));
-  EXPECT_EQ(menuUI->craftItemsUI->totalAdventurePointsText->text(), "0") << "the shop's points follow";
+  EXPECT_EQ(menuUI->spellShopUI->totalAdventurePointsText->text(), "0") << "the shop's points follow";
 }
 
 TEST_F(SpellShopTest, BuyingOneChargeWithOneHeldShowsTwo) {

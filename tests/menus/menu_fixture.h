@@ -30,7 +30,7 @@ struct FreshMenuStatics {
   FreshMenuStatics() { Reset(); }
   ~FreshMenuStatics() { Reset(); }
   static void Reset() {
-    BottomToggleGroup::z = 0;
+    BottomToggleGroup::sharedUpdateCount = 0;
     Popup::OkButtonCallback = nullptr;
     AdManager::UnRegisterRewardVideoCompletion();
     HostBridge::ClearCalls();

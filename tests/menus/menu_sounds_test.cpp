@@ -21,9 +21,9 @@ class MenuSoundsTest : public test::MenuTest {
   MenuSoundsTest() {
     engine.Build([&] {
       sounds = engine.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
-      sounds->buttonClip = Clip("button");
-      sounds->upgradeClip = Clip("upgrade");
-      sounds->magicPurchaseClip = Clip("magicPurchase");
+      sounds->clip(Sound::kButtonClick) = Clip("button");
+      sounds->clip(Sound::kUpgrade) = Clip("upgrade");
+      sounds->clip(Sound::kMagicPurchase) = Clip("magicPurchase");
     });
     run->sounds = Ref<SoundManager>(sounds);
     Frames(1);  // the manager builds its sources
@@ -37,25 +37,25 @@ class MenuSoundsTest : public test::MenuTest {
 };
 
 TEST_F(MenuSoundsTest, TabsClickUpgradesAndSpellPurchasesHaveTheirOwnSounds) {
-  ASSERT_FALSE(Playing(sounds->buttonClip));
+  ASSERT_FALSE(Playing(sounds->clip(Sound::kButtonClick)));
   ShowTab(kUpgradesTab);
-  EXPECT_TRUE(Playing(sounds->buttonClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kButtonClick)));
 
   Controller::UpdateCurrency(100);
   TapPath("MenuPanel/Pages/page_upgrades/AttackBuyButton");
-  EXPECT_TRUE(Playing(sounds->upgradeClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kUpgrade)));
 
   ShowTab(kMagicTab);
   Controller::UpdateCurrency(100'000);
   TapPath("MenuPanel/Pages/page_magic/Spell_kFireball");
-  EXPECT_TRUE(Playing(sounds->magicPurchaseClip));
+  EXPECT_TRUE(Playing(sounds->clip(Sound::kMagicPurchase)));
 }
 
 TEST_F(MenuSoundsTest, OutsideARunThePanelsAreSilent) {
   HandRunServices(*menu, nullptr);  // as a menu shown in a scene of its own
   ShowTab(kPointsTab);
   ASSERT_TRUE(Shown("MenuPanel/Pages/page_points")) << "the tab did switch";
-  EXPECT_FALSE(Playing(sounds->buttonClip));
+  EXPECT_FALSE(Playing(sounds->clip(Sound::kButtonClick)));
 }
 
 }  // namespace

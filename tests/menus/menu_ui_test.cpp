@@ -6,6 +6,7 @@
 #include "platform/time/time_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_painter.h"
 
 namespace wk {
 namespace {
@@ -25,6 +26,26 @@ class MenuUITest : public test::MenuTest {
     menuUI->OnGameMenuPressed();
     Frames(1);
   }
+  // Starting the run, closing the in-run menu and looking at the settings page move no slider:
+  // the stored volumes stay what they were.
+  void ExpectVolumesKeptThroughTheMenu(const char* name) {
+    const float music = Controller::GetMusicValue(), sfx = Controller::GetSFXValue();
+    ASSERT_GT(music, 0.0f) << name;
+    auto expectKept = [&](const char* when) {
+      EXPECT_FLOAT_EQ(Controller::GetMusicValue(), music) << name << ": " << when;
+      EXPECT_FLOAT_EQ(Controller::GetSFXValue(), sfx) << name << ": " << when;
+    };
+    StartOffline();
+    expectKept("after 开始游戏");
+    OpenFromHud();
+    TapPath("MenuPanel/CloseButton");
+    expectKept("after the in-run menu closed");
+    OpenFromHud();
+    ShowTab(kSettingsTab);
+    ShowTab(kMainTab);
+    TapPath("MenuPanel/CloseButton");
+    expectKept("after the settings page was looked at");
+  }
 };
 
 TEST_F(MenuUITest, BeforeARunTheMenuOffersTheWaysToPlayAndNoWayBack) {
@@ -43,6 +64,19 @@ TEST_F(MenuUITest, OfflinePlayClosesTheMenuAndStartsTheRun) {
   EXPECT_EQ(run->mode->Kind(), RunModeKind::kOffline);
   EXPECT_EQ(PlayersPlaced(), 1);
   EXPECT_TRUE(menuUI->IsRunUnderway());
+}
+
+TEST_F(MenuUITest, TheMenuHidesTheWorldWhollySoItIsNotDrawnBehindItButTheHudDoesNot) {
+  UiPainter painter(engine);
+  for (Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1280}, Vector2{640, 360}}) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    EXPECT_TRUE(painter.CoversScreen(screen)) << screen.x << "x" << screen.y;
+  }
+  Screen::ResetSize();
+  StartOffline();
+  EXPECT_FALSE(painter.CoversScreen({1280, 720})) << "in play the world shows";
+  OpenFromHud();
+  EXPECT_TRUE(painter.CoversScreen({1280, 720}));
 }
 
 TEST_F(MenuUITest, ReopenedDuringARunItOffersContinueAndRestartAndClosingResumes) {
@@ -81,6 +115,16 @@ TEST_F(MenuUITest, ClosingStoresTheSoundSettings) {
   menuUI->settingsUI->musicSlider->set_value(0.3f);
   TapPath("MenuPanel/CloseButton");
   EXPECT_FLOAT_EQ(Controller::GetMusicValue(), 0.3f);
+}
+
+TEST_F(MenuUITest, ANewInstallKeepsItsDefaultVolumesThroughTheMenu) {
+  ExpectVolumesKeptThroughTheMenu("new install");
+}
+
+TEST_F(MenuUITest, StoredVolumesSurviveTheMenu) {
+  Controller::SetMusicValue(0.3f);
+  Controller::SetSFXValue(0.6f);
+  ExpectVolumesKeptThroughTheMenu("stored 0.3 / 0.6");
 }
 
 TEST_F(MenuUITest, TheCoinCallbackPaysEightHundredAndReportsThemToTheRun) {

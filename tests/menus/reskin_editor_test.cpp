@@ -5,7 +5,7 @@
 #include "gameflow/game_controller.h"
 #include "multiplayer/room_match_maker_settings.h"
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "support/engine_fixture.h"
 #include "support/progression_fixture.h"
 
@@ -46,8 +46,8 @@ TEST_F(ReskinEditorTest, PushesTheChosenRecordIntoEverySubsystemAtCreation) {
   EXPECT_EQ(Controller::appleId, r.iOSData.appId);
   EXPECT_EQ(RoomMatchMakerSettings::maxPlayerKills, r.maxOnlineKills);
   EXPECT_EQ(RoomMatchMakerSettings::multiplayerAppId, r.multiplayerAppId);
-  EXPECT_EQ(PointsMultiplayerController::timeInMinutesFor2X, r.bonus2XTimeInMinutes);
-  EXPECT_FLOAT_EQ(PointsMultiplayerController::maxDuration, r.bonus2XTimeInMinutes * 60.0f);
+  EXPECT_EQ(PointsMultiplierController::timeInMinutesFor2X, r.bonus2XTimeInMinutes);
+  EXPECT_FLOAT_EQ(PointsMultiplierController::maxDuration, r.bonus2XTimeInMinutes * 60.0f);
   EXPECT_FLOAT_EQ(Constants::maxHealthMult, r.enemyHealthMult);
   EXPECT_EQ(gc->CurrentSkin, ReskinGameType::Cinderhollow);
   EXPECT_FLOAT_EQ(gc->NewEffectYAddValue, r.newMagicYAddValue);

@@ -29,10 +29,10 @@ class TabGroupTest : public test::ProgressionTest {
   std::shared_ptr<RunServices> run;  // none unless a test gives the groups one
 
   TabGroupTest() {
-    BottomToggleGroup::z = 0;
+    BottomToggleGroup::sharedUpdateCount = 0;
     HostBridge::ClearCalls();
   }
-  ~TabGroupTest() override { BottomToggleGroup::z = 0; }
+  ~TabGroupTest() override { BottomToggleGroup::sharedUpdateCount = 0; }
 
   // A bar of `names.size()` toggles in one toggle group, the first on, and one page per name.
   template <typename Group>
@@ -120,7 +120,7 @@ TEST_F(TabGroupTest, FourUpdatesOfTheBottomBarOfferTwoAds) {
   EXPECT_EQ(AdCalls(), 1u);
   toggles[0]->SetIsOn(true);
   EXPECT_EQ(AdCalls(), 2u);
-  EXPECT_EQ(BottomToggleGroup::z, 0);
+  EXPECT_EQ(BottomToggleGroup::sharedUpdateCount, 0);
 }
 
 TEST_F(TabGroupTest, TheCounterIsSharedByEveryBottomBar) {

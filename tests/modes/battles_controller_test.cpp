@@ -18,7 +18,7 @@ using Phase = BattlesController::Phase;
 class BattlesControllerTest : public test::BattlesFixture {
  protected:
   Vector3 Local(const Enemy& e) const { return player->transform().InverseTransformPoint(e.transform().position()); }
-  int WolfReward() const { return content::EnemySpecFor(kWolf).rewardValue; }
+  int WolfReward() const { return content::EnemySpecFor(kWolf).tuning.rewardValue; }
 };
 
 TEST_F(BattlesControllerTest, ALevelStartsFromTheMenuNamesItsEnemiesAndWaitsForTheCameraOpening) {
@@ -82,7 +82,7 @@ TEST_F(BattlesControllerTest, WavesFallBehindTheCreatureEveryTenSecondsAndAttack
   Frames(2);
   for (Enemy* e : first) {
     EXPECT_TRUE(e->IsProvoked()) << "it comes for the creature at once";
-    EXPECT_EQ(e->playerTransform.get(), player);
+    EXPECT_EQ(e->target.get(), player);
   }
   const float startDistance = Local(*first[0]).magnitude();
   Seconds(1.5);

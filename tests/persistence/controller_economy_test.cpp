@@ -6,7 +6,7 @@
 
 #include "persistence/controller.h"
 #include "persistence/hx_player_prefs.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "support/progression_fixture.h"
 
 namespace wk {
@@ -94,8 +94,8 @@ TEST_F(ControllerEconomyTest, PricesRunOneHundredThenDoubling) {
 }
 
 TEST_F(ControllerEconomyTest, AMultiplierDoublesRewardsButNotCharges) {
-  PointsMultiplayerController::SetReskinDetails(10);
-  PointsMultiplayerController::SetMultiplayer(2);
+  PointsMultiplierController::SetReskinDetails(10);
+  PointsMultiplierController::SetMultiplier(2);
   Controller::UpdateCurrency(500);
   EXPECT_EQ(Controller::GetCurrency(), 1000);
   EXPECT_EQ(Controller::GetTotalCurrency(), 1000);
@@ -114,8 +114,8 @@ TEST_F(ControllerEconomyTest, AChargeBeyondThePointsLeavesZero) {
 TEST_F(ControllerEconomyTest, PointsStopAtTheLargestNumberInsteadOfWrapping) {
   HxPlayerPrefs::SetInt(kCurrencyKey, std::numeric_limits<int32_t>::max() - 10);
   SetTotal(std::numeric_limits<int32_t>::max() - 10);
-  PointsMultiplayerController::SetReskinDetails(10);
-  PointsMultiplayerController::SetMultiplayer(2);
+  PointsMultiplierController::SetReskinDetails(10);
+  PointsMultiplierController::SetMultiplier(2);
   Controller::UpdateCurrency(std::numeric_limits<int32_t>::max());
   EXPECT_EQ(Controller::GetCurrency(), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(Controller::GetTotalCurrency(), std::numeric_limits<int32_t>::max());

@@ -143,7 +143,7 @@ TEST_F(ActionsTest, FireBreathBurnsAroundTheCreatureWhenItsEventComes) {
   ASSERT_EQ(stamina, 3);
   const int enemyLayer = 12;
   player->onlineEnemyLayer = 1 << enemyLayer;
-  const float radius = 3.0f * player->attackRadius;
+  const float radius = 3.0f * player->tuning.attackRadius;
   GameObject* near = Slab("Near", "Untagged", {0, 1, radius - 1.0f}, {1, 1, 1});
   near->set_layer(enemyLayer);
   GameObject* far = Slab("Far", "Untagged", {0, 1, radius + 3.0f}, {1, 1, 1});

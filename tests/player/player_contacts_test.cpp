@@ -138,7 +138,8 @@ class Undertow : public Behaviour {
 
 TEST_F(ContactsTest, OnWaterTheRootNeverSinksBelowMinYPos) {
   Slab("Lake", "Water", {0, -5, 0}, {40, 10, 40});
-  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.minYPos = -0.05f; }), nullptr);
+  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.tuning.minYPos = -0.05f; }),
+            nullptr);
   Seconds(0.3);
   ASSERT_TRUE(player->isOnWater);
   engine.CreateGameObject("Current")->AddComponent<Undertow>()->creature = Ref<HxPlayer>(player);
@@ -153,7 +154,8 @@ TEST_F(ContactsTest, OnWaterTheRootNeverSinksBelowMinYPos) {
 
 TEST_F(ContactsTest, WithoutWaterUnderItTheSameCurrentPullsTheRootLower) {
   Slab("Mud", "Terrain", {0, -5, 0}, {40, 10, 40});
-  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.minYPos = -0.05f; }), nullptr);
+  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.tuning.minYPos = -0.05f; }),
+            nullptr);
   Seconds(0.3);
   engine.CreateGameObject("Current")->AddComponent<Undertow>()->creature = Ref<HxPlayer>(player);
   float lowest = 1e9f;

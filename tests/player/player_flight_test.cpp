@@ -13,7 +13,7 @@ class FlightTest : public PlayerFixture {
   void SetUp() override { Ground(); }
   void SpawnFlyer(Vector3 at) {
     ASSERT_NE(SpawnPlayer(at, ReskinGameType::Cinderhollow), nullptr);
-    ASSERT_TRUE(player->canHighFly);
+    ASSERT_TRUE(player->tuning.canHighFly);
     Seconds(0.3);
     AllowMovement();
   }

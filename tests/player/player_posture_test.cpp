@@ -24,17 +24,18 @@ class PostureTest : public PlayerFixture {
 
 TEST_F(PostureTest, AFlyerLiftsItsModelWhileRunningForwardAndLowersItToBite) {
   Ground();
-  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Emberpeak, [](HxPlayer& p) { p.canFlyOnWalk = false; }), nullptr);
+  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Emberpeak, [](HxPlayer& p) { p.tuning.canFlyOnWalk = false; }),
+            nullptr);
   Seconds(0.3);
   AllowMovement();
-  const float grounded = player->groundedModelYPos;
+  const float grounded = player->tuning.groundedModelYPos;
   player->Move({0, 6});
   Seconds(1.0);
-  EXPECT_NEAR(ModelY(), player->flyingModelYPos, 0.01f);
+  EXPECT_NEAR(ModelY(), player->tuning.flyingModelYPos, 0.01f);
   player->Attack();
   Seconds(0.3);
-  EXPECT_NEAR(player->targetModelYPos, player->attackModelYPos, 1e-6f);
-  EXPECT_LT(ModelY(), player->flyingModelYPos - 0.5f);
+  EXPECT_NEAR(player->targetModelYPos, player->tuning.attackModelYPos, 1e-6f);
+  EXPECT_LT(ModelY(), player->tuning.flyingModelYPos - 0.5f);
   ASSERT_TRUE(RunUntil([&] { return player->State() == Constants::kPlayerIdle; }, 3.0));
   Seconds(1.0);
   EXPECT_NEAR(ModelY(), grounded, 0.01f);
@@ -55,10 +56,11 @@ TEST_F(PostureTest, AGroundCreatureKeepsItsModelWhereItWasPlaced) {
 
 TEST_F(PostureTest, ASwimmerSinksItsModelToTheSwimmingHeightOnWater) {
   Slab("Lake", "Water", {0, -1, 0}, {40, 2, 40});
-  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.minYPos = -1.0f; }), nullptr);
+  ASSERT_NE(SpawnPlayer({0, 0, 0}, ReskinGameType::Brackenmoor, [](HxPlayer& p) { p.tuning.minYPos = -1.0f; }),
+            nullptr);
   Seconds(1.0);
   ASSERT_TRUE(player->isOnWater);
-  EXPECT_NEAR(ModelY(), player->swimmingYPos, 0.01f);
+  EXPECT_NEAR(ModelY(), player->tuning.swimmingYPos, 0.01f);
   EXPECT_TRUE(animator->GetBool("IsInWater"));
   AllowMovement();
   player->Move({0, 6});
@@ -67,7 +69,7 @@ TEST_F(PostureTest, ASwimmerSinksItsModelToTheSwimmingHeightOnWater) {
   player->Move({0, 0});
   Frames(1);
   player->StartDrink(false);
-  EXPECT_NEAR(player->targetModelYPos, player->groundedModelYPos, 1e-6f);
+  EXPECT_NEAR(player->targetModelYPos, player->tuning.groundedModelYPos, 1e-6f);
 }
 
 TEST_F(PostureTest, OnASlopeTheCreatureLeansWithTheGround) {

@@ -63,10 +63,10 @@ TEST_F(SetupTest, EveryVariantHasACompletePlayerTemplate) {
       EXPECT_TRUE(*part) << path;
     }
     const content::CreatureSpec& record = content::CreatureSpecFor(variant);
-    EXPECT_EQ(p->canFly, record.canFly);
-    EXPECT_EQ(p->canHighFly, record.canHighFly);
-    EXPECT_EQ(p->canSwim, record.canSwim);
-    EXPECT_FLOAT_EQ(p->minYPos, record.minYPos);
+    EXPECT_EQ(p->tuning.canFly, record.tuning.canFly);
+    EXPECT_EQ(p->tuning.canHighFly, record.tuning.canHighFly);
+    EXPECT_EQ(p->tuning.canSwim, record.tuning.canSwim);
+    EXPECT_FLOAT_EQ(p->tuning.minYPos, record.tuning.minYPos);
   }
 }
 
@@ -74,10 +74,10 @@ TEST_F(SetupTest, VariantsDifferInWhatTheyCanDo) {
   int flyers = 0, highFlyers = 0, swimmers = 0;
   for (int i = 0; i < kReskinGameTypeCount; ++i) {
     const content::CreatureSpec& s = content::CreatureSpecFor(static_cast<ReskinGameType>(i));
-    flyers += s.canFly;
-    highFlyers += s.canHighFly;
-    swimmers += s.canSwim;
-    if (s.canHighFly) {
+    flyers += s.tuning.canFly;
+    highFlyers += s.tuning.canHighFly;
+    swimmers += s.tuning.canSwim;
+    if (s.tuning.canHighFly) {
       EXPECT_GT(s.mass, HxPlayer::kGlideLift / 9.81f) << "a glide must still sink";
     }
   }

@@ -83,7 +83,7 @@ TEST_F(SoundsTest, TheSoundManagersVolumeReachesEverySourceButTheLoopKeepsItsOwn
 
   Controller::SetSFXValue(0.6f);
   sounds->ApplyVolume();
-  EXPECT_FLOAT_EQ(player->movementLoopSource()->volume(), player->runningVolume);
+  EXPECT_FLOAT_EQ(player->movementLoopSource()->volume(), player->tuning.runningVolume);
   EXPECT_FLOAT_EQ(player->attackSource()->volume(), 0.6f);
   EXPECT_FLOAT_EQ(player->jumpSource()->volume(), 0.6f);
 

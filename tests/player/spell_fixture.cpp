@@ -18,9 +18,9 @@ std::shared_ptr<AudioClip> Silent(const char* name) {
 void SpellFixture::SetUp() {
   GameObject* host = engine.CreateGameObject("SoundManager");
   sounds = host->AddComponent<SoundManager>();
-  sounds->invincibilityClip = Silent("Invincibility");
-  sounds->healthRechargeClip = Silent("HealthRecharge");
-  sounds->healthRefillClip = Silent("HealthRefill");
+  sounds->clip(Sound::kInvincibility) = Silent("Invincibility");
+  sounds->clip(Sound::kHealthRecharge) = Silent("HealthRecharge");
+  sounds->clip(Sound::kHealthRefill) = Silent("HealthRefill");
   run->sounds = Ref<SoundManager>(sounds);
   SetStaminaPoints(1);
   ASSERT_NE(Creature({0, 0, 0}), nullptr);

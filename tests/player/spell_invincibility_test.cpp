@@ -17,7 +17,7 @@ class InvincibilityTest : public test::SpellFixture {
     normal = player->FirstRenderer()->sharedMaterial().get();
   }
   Material* Shown() const { return player->FirstRenderer()->material(); }
-  bool Playing(SoundManager::LongLivedSource s) const { return sounds->source(s) && sounds->source(s)->isPlaying(); }
+  bool Playing(Sound s) const { return sounds->source(s) && sounds->source(s)->isPlaying(); }
   Material* normal = nullptr;
 };
 
@@ -34,7 +34,7 @@ TEST_P(InvincibilityDurationTest, ShieldsTheCreatureForItsTimeAndThenRestoresIts
   const float castAt = Time::time();
   EXPECT_TRUE(player->isInvincible);
   EXPECT_EQ(Shown(), player->invincibilityMat.get());
-  EXPECT_TRUE(Playing(SoundManager::LongLivedSource::kInvincibility));
+  EXPECT_TRUE(Playing(Sound::kInvincibility));
 
   const float health = Health();
   player->ApplyDamage(30, false, true);
@@ -85,10 +85,10 @@ TEST_F(InvincibilityTest, TheHealthSpellFillsTheBarWithBothSounds) {
   ASSERT_LT(Health(), full);
   player->ApplyHealth();
   EXPECT_EQ(Health(), full);
-  EXPECT_TRUE(Playing(SoundManager::LongLivedSource::kHealthRecharge));
+  EXPECT_TRUE(Playing(Sound::kHealthRecharge));
   bool refillPlaying = false;
   for (AudioSource* s : engine.FindObjectsOfType<AudioSource>()) {
-    if (s->clip() == sounds->healthRefillClip && s->isPlaying()) refillPlaying = true;
+    if (s->clip() == sounds->clip(Sound::kHealthRefill) && s->isPlaying()) refillPlaying = true;
   }
   EXPECT_TRUE(refillPlaying);
   EXPECT_EQ(player->State(), Constants::kPlayerIdle) << "no animation";

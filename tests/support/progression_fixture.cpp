@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "persistence/controller.h"
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 #include "platform/render/quality_settings.h"
 
 namespace wk::test {
@@ -26,19 +26,18 @@ void ResetProgressionRunTimeState() {
   Controller::isInitialized = false;
   Controller::adManagerInit = nullptr;
   Controller::gameFlowHooks.reset();
-  Controller::adventureNumber = 0;
   Controller::cutSceneStoryNumber = 14;
   Controller::SetIds("", "", "", "", "", "", "");
-  PointsMultiplayerController::timeInMinutesFor2X = 10;
-  PointsMultiplayerController::maxDuration = 0.0f;
-  PointsMultiplayerController::SetClock(nullptr);
+  PointsMultiplierController::timeInMinutesFor2X = 10;
+  PointsMultiplierController::maxDuration = 0.0f;
+  PointsMultiplierController::SetClock(nullptr);
   QualitySettings::SetMasterTextureLimit(0);
   QualitySettings::SetShadowDistance(50.0f);
 }
 
 ProgressionTest::ProgressionTest() : now(FixedLocalNoon()) {
   ResetProgressionRunTimeState();
-  PointsMultiplayerController::SetClock([this] { return now; });
+  PointsMultiplierController::SetClock([this] { return now; });
 }
 
 ProgressionTest::~ProgressionTest() { ResetProgressionRunTimeState(); }

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_EQ(enemies.size(), 1u);
                                    EXPECT_TRUE(enemies[0]->isColliderTriggerEnemy);
                                    EXPECT_TRUE(enemies[0]->canColliderTriggerEnemyBeAttacked);
-                                   EXPECT_NE(enemies[0]->state, Constants::kEnemyFree) << "it set itself up";
+                                   EXPECT_NE(enemies[0]->State(), Constants::kEnemyFree) << "it set itself up";
                                  }},
                       SpellCase("Fireball", T::kMagicFireball, MagicType::kFireball, "你有免费的火球！"),
                       SpellCase("IceBall", T::kMagicIceball, MagicType::kIceBall, "你有免费的冰球！"),

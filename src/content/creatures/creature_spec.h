@@ -5,6 +5,7 @@
 #include "common/constants.h"
 #include "platform/math/vector3.h"
 #include "platform/render/color.h"
+#include "player/player_tuning.h"
 
 namespace wk::content {
 
@@ -16,36 +17,19 @@ struct CreatureSpec {
   float capsuleHeight = 2.0f;
   float mass = 40.0f;  // above 30.6, so the glide's lift of 300 still lets a high flyer sink
 
-  // Capabilities.
-  bool canFly = false;         // lifts its model while moving forward
-  bool canHighFly = false;     // the fly button takes it up to a roof or a fixed height
-  bool canFlyOnWalk = false;   // flies at walking pace too
-  bool canSwim = false;        // swims on water: swimming height, loop and animation
-  bool canChangeModelPosForSwim = false;
-  bool canChangeModelPosOnDeath = false;
-
-  // Heights of the model inside the root, and of the root itself.
-  float groundedModelYPos = 0.04f;
-  float flyingModelYPos = 0.0f;
-  float attackModelYPos = 0.5f;
-  float swimmingYPos = 0.0f;
-  float deathModelYPos = 0.0f;
-  float highFlyingYAddPos = 45.0f;
-  float minYPos = 0.0f;  // lowest world Y on water (the world's water surface is at y = 2)
-
-  // Reach.
-  float attackRadius = 5.0f;
-  float sphereRadius = 30.0f;
-  float runningVolume = 0.2f;
+  // Reach, heights and capabilities, copied onto the creature as they stand.
+  PlayerTuning tuning;
 
   // Animation pace: seconds per walk and run cycle, and the length of a bite.
   float walkCycleSeconds = 1.0f;
   float runCycleSeconds = 0.6f;
   float biteSeconds = 0.8f;
 
-  // Follow camera, in the creature's root space.
-  Vector3 cameraRestPos{0.0f, 3.0f, -6.0f};
-  Vector3 cameraRestAngles{12.0f, 0.0f, 0.0f};
+  // Follow camera, in the creature's root space. At rest it sits 4 body heights up and 3.9 back,
+  // looking down past the creature's head, so the ground a body length ahead of the snout (the
+  // body it eats, an enemy in front) shows over it.
+  Vector3 cameraRestPos{0.0f, 6.4f, -6.2f};
+  Vector3 cameraRestAngles{22.0f, 0.0f, 0.0f};
   Vector3 cameraStartPos{0.0f, 8.0f, 14.0f};
   Vector3 cameraStartAngles{25.0f, 180.0f, 0.0f};
 

@@ -1,11 +1,13 @@
 #include "content/creatures/follow_camera_rig.h"
 
+#include "camera_audio/camera_clearance.h"
 #include "camera_audio/camera_look_at.h"
 #include "camera_audio/camera_path_mover.h"
 #include "camera_audio/camera_shake.h"
 #include "camera_audio/hx_camera.h"
 #include "camera_audio/pinch_zoom.h"
 #include "content/creatures/creature_spec.h"
+#include "content/world/game_layers.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/scene/game_object.h"
 
@@ -31,6 +33,11 @@ void EquipFollowCamera(GameObject& camera, ReskinGameType variant) {
   follow->targetPos = s.cameraRestPos;
   follow->targetRotation = s.cameraRestAngles;
   follow->set_enabled(false);  // the intro flight comes first
+  // After HxCamera: out of trunks, rocks, crowns and hills, whatever the slope.
+  auto* clearance = cam->AddComponent<CameraClearance>();
+  clearance->solidMask = (1 << 0) | (1 << kTerrainLayer);
+  clearance->blockerMask = 1 << kCameraBlockLayer;
+  clearance->groundMask = 1 << kTerrainLayer;
 
   // The intro sweeps from beside the head out and round to behind the creature, in the path's
   // own space (the path is turned a quarter round on the creature's root).

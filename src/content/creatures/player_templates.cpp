@@ -62,7 +62,7 @@ void AddLimbs(GameObject& body, GameObject& head, const CreatureSpec& s) {
     }
     Draw(side < 0 ? "EarLeft" : "EarRight", head, PrimitiveMesh::Cone(), {side * r * 0.35f, r * 0.55f, -r * 0.1f},
          {r * 0.3f, r * 0.5f, r * 0.2f}, s.accentColor);
-    if (s.canFly) {
+    if (s.tuning.canFly) {
       Draw(side < 0 ? "WingLeft" : "WingRight", body, PrimitiveMesh::Cube(), {side * bodySize.x * 1.1f, bodySize.y * 0.3f, 0.0f},
            {bodySize.x * 1.4f, r * 0.08f, bodySize.z * 0.6f}, s.accentColor);
     }
@@ -94,7 +94,7 @@ void AddRoot(GameObject& root, const CreatureSpec& s) {
 }
 
 GameObject& AddModel(GameObject& root, const CreatureSpec& s, const std::shared_ptr<const AnimatorController>& controller) {
-  GameObject& model = Child("model", root, {0.0f, s.groundedModelYPos, 0.0f});
+  GameObject& model = Child("model", root, {0.0f, s.tuning.groundedModelYPos, 0.0f});
   model.AddComponent<Animator>(controller);
   model.AddComponent<PlayerModel>();
   model.AddComponent<RagdollSwitcher>();
@@ -124,22 +124,7 @@ GameObject& AddModel(GameObject& root, const CreatureSpec& s, const std::shared_
 
 void AddBehaviours(GameObject& root, GameObject& model, const CreatureSpec& s) {
   auto* p = root.AddComponent<HxPlayer>();
-  p->sphereRadius = s.sphereRadius;
-  p->attackRadius = s.attackRadius;
-  p->groundedModelYPos = s.groundedModelYPos;
-  p->flyingModelYPos = s.flyingModelYPos;
-  p->attackModelYPos = s.attackModelYPos;
-  p->highFlyingYAddPos = s.highFlyingYAddPos;
-  p->deathModelYPos = s.deathModelYPos;
-  p->swimmingYPos = s.swimmingYPos;
-  p->minYPos = s.minYPos;
-  p->runningVolume = s.runningVolume;
-  p->canFly = s.canFly;
-  p->canChangeModelPosForSwim = s.canChangeModelPosForSwim;
-  p->canSwim = s.canSwim;
-  p->canChangeModelPosOnDeath = s.canChangeModelPosOnDeath;
-  p->canHighFly = s.canHighFly;
-  p->canFlyOnWalk = s.canFlyOnWalk;
+  p->tuning = s.tuning;
   p->canLimitEnemyArea = true;
   p->model = Ref<GameObject>(&model);
   p->terrainLayer = kDefaultLayerBit | LayerMask::GetMask("Terrain", "Water");

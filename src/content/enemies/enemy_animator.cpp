@@ -11,7 +11,7 @@ constexpr float kBlend = 0.1f;
 
 std::shared_ptr<AnimatorController> BuildEnemyAnimator(const EnemySpec& record) {
   auto c = std::make_shared<AnimatorController>(std::string("Enemy_") + record.name);
-  const bool swims = record.type == Constants::kEnemyWater;
+  const bool swims = record.tuning.type == Constants::kEnemyWater;
   const bool hasDeath = record.death != EnemyDeath::kEffect;
   std::vector<std::string> states = {"Idle", "Run"};
   if (swims) states.push_back("Swim");

@@ -1,10 +1,11 @@
 #pragma once
 // The tuning of the normal enemies, one record per kind k (registered at "NormalEnemies/Enemy_k"):
-// body, look, role, pace and stats. Health and bite are the template's values; play scales
+// role and stats (the enemy's tuning), body, look and pace. Health and bite are the template's values; play scales
 // them (health × the variant's multiplier once, bite × 1.5 at placement).
 #include <vector>
 
 #include "common/constants.h"
+#include "enemies/enemy_tuning.h"
 #include "platform/math/vector3.h"
 #include "platform/render/color.h"
 
@@ -15,11 +16,7 @@ enum class EnemyDeath { kAnimation, kRagdoll, kEffect };
 struct EnemySpec {
   int kind = 1;
   const char* name = "";
-  Constants::EnemyType type = Constants::kEnemyLand;
-  bool canAttack = false;
-  bool isSmall = false;
-  bool onWaterOnly = false;
-  bool canDrown = false;
+  EnemyTuning tuning;  // copied onto the enemy as it stands
   EnemyDeath death = EnemyDeath::kAnimation;
 
   // Body: a box of `body` (width, height, length) standing on legs of `legLength`.
@@ -31,11 +28,6 @@ struct EnemySpec {
   Color headColor = Color::gray();
   Color legColor = Color::gray();
   Color markerColor = Color::red();
-
-  int speed = 300;  // × step time per step: 300 runs 6 units a second
-  int maxHealth = 80;
-  int damageValue = 0;
-  int rewardValue = 60;
 
   float runCycleSeconds = 0.7f;
   float attackSeconds = 0.8f;

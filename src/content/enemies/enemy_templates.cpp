@@ -37,23 +37,26 @@ GameObject& Child(const char* name, GameObject& parent, Vector3 local, bool acti
   return *go;
 }
 
-void Draw(GameObject& go, std::shared_ptr<Mesh> mesh, Color color, Vector3 scale) {
-  go.transform().SetLocalScale(scale);
-  go.AddComponent<MeshFilter>(std::move(mesh));
-  go.AddComponent<MeshRenderer>(std::make_shared<Material>(go.name(), color));
+// A drawn part: the mesh on an object of its own under `parent`, so its scale leaves the
+// parent's collider and children alone.
+void Draw(const char* name, GameObject& parent, std::shared_ptr<Mesh> mesh, Vector3 local, Vector3 scale, Color color) {
+  GameObject& part = Child(name, parent, local);
+  part.transform().SetLocalScale(scale);
+  part.AddComponent<MeshFilter>(std::move(mesh));
+  part.AddComponent<MeshRenderer>(std::make_shared<Material>(name, color));
 }
 
-// A ragdoll bone: follows the animated model until the ragdoll is switched on.
-void MakeBone(GameObject& bone, float mass, bool sphere) {
-  bone.set_layer(kEnemyDeadLayer);
-  if (sphere) {
-    bone.AddComponent<SphereCollider>()->set_enabled(false);
-  } else {
-    bone.AddComponent<BoxCollider>()->set_enabled(false);
-  }
+// A ragdoll bone: follows the animated model until the ragdoll is switched on. Its own layer
+// keeps the fallen body from shoving the living about (the creature eating it least of all).
+template <typename ColliderT>
+ColliderT& MakeBone(GameObject& bone, float mass) {
+  bone.set_layer(kRagdollLayer);
+  auto* collider = bone.AddComponent<ColliderT>();
+  collider->set_enabled(false);
   auto* rb = bone.AddComponent<Rigidbody>();
   rb->set_mass(mass);
   rb->set_isKinematic(true);
+  return *collider;
 }
 
 float BodyTop(const EnemySpec& s) { return s.legLength + s.body.y; }
@@ -69,6 +72,7 @@ void AddRoot(GameObject& root, const EnemySpec& s) {
   box->set_center({0.0f, BodyTop(s) * 0.5f, s.headRadius * 0.5f});
 }
 
+// The body carries the legs, so a body that falls as a ragdoll takes them along.
 GameObject& AddModel(GameObject& root, const EnemySpec& s, std::shared_ptr<const AnimatorController> controller) {
   GameObject& model = Child("model", root, Vector3::zero());
   model.AddComponent<Animator>(std::move(controller));
@@ -76,26 +80,26 @@ GameObject& AddModel(GameObject& root, const EnemySpec& s, std::shared_ptr<const
   const bool ragdoll = s.death == EnemyDeath::kRagdoll;
   if (ragdoll) model.AddComponent<RagdollSwitcher>();
 
-  // Body first: the enemy's first renderer, whose visibility freezes and wakes it.
+  // Body first: its mesh is the enemy's first renderer, whose visibility freezes and wakes it.
   GameObject& body = Child("Body", model, {0.0f, s.legLength + s.body.y * 0.5f, 0.0f});
-  Draw(body, PrimitiveMesh::Cube(1.0f), s.bodyColor, s.body);
-  GameObject& head = Child("Head", model, {0.0f, BodyTop(s) - s.headRadius * 0.5f, s.body.z * 0.5f + s.headRadius});
-  const float d = s.headRadius * 2.0f;
-  Draw(head, PrimitiveMesh::Sphere(0.5f, 12, 8), s.headColor, {d, d, d * 1.2f});
+  Draw("BodyMesh", body, PrimitiveMesh::Cube(1.0f), {}, s.body, s.bodyColor);
   const float lx = s.body.x * 0.35f, lz = s.body.z * 0.35f;
-  const Vector3 legs[] = {{-lx, 0, lz}, {lx, 0, lz}, {-lx, 0, -lz}, {lx, 0, -lz}};
+  const float w = std::max(0.08f, s.body.x * 0.18f);
+  const float legY = -s.body.y * 0.5f - s.legLength * 0.5f;  // from the body's centre down to the ground
+  const Vector3 legs[] = {{-lx, legY, lz}, {lx, legY, lz}, {-lx, legY, -lz}, {lx, legY, -lz}};
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Leg_" + std::to_string(i);
-    GameObject& leg = Child(name.c_str(), model, legs[i] + Vector3{0.0f, s.legLength * 0.5f, 0.0f});
-    const float w = std::max(0.08f, s.body.x * 0.18f);
-    Draw(leg, PrimitiveMesh::Cylinder(0.5f, 1.0f, 8), s.legColor, {w, s.legLength, w});
+    Draw(name.c_str(), body, PrimitiveMesh::Cylinder(0.5f, 1.0f, 8), legs[i], {w, s.legLength, w}, s.legColor);
   }
+  GameObject& head = Child("Head", model, {0.0f, BodyTop(s) - s.headRadius * 0.5f, s.body.z * 0.5f + s.headRadius});
+  const float d = s.headRadius * 2.0f;
+  Draw("HeadMesh", head, PrimitiveMesh::Sphere(0.5f, 12, 8), {}, {d, d, d * 1.2f}, s.headColor);
   if (ragdoll) {
-    MakeBone(body, s.mass * 0.8f, false);
-    MakeBone(head, s.mass * 0.2f, true);
+    MakeBone<BoxCollider>(body, s.mass * 0.8f).set_size(s.body);
+    MakeBone<SphereCollider>(head, s.mass * 0.2f).set_radius(s.headRadius);
     auto* neck = head.AddComponent<PointJoint>();
     neck->set_connectedBody(body.GetComponent<Rigidbody>());
-    neck->set_anchor({0.0f, 0.0f, -0.5f});
+    neck->set_anchor({0.0f, 0.0f, -s.headRadius * 1.2f});
   }
   return model;
 }
@@ -117,24 +121,16 @@ ParticleEffect& AddEffect(GameObject& root, const char* name, Vector3 at, Color 
 void AddEnemy(GameObject& root, GameObject& model, const EnemySpec& s) {
   auto* e = root.AddComponent<Enemy>();
   e->model = Ref<GameObject>(&model);
-  e->type = s.type;
-  e->canAttack = s.canAttack;
-  e->isSmall = s.isSmall;
-  e->onWaterOnly = s.onWaterOnly;
-  e->canDrown = s.canDrown;
-  e->maxHealth = s.maxHealth;
-  e->damageValue = s.damageValue;
-  e->rewardValue = s.rewardValue;
-  e->speed = s.speed;
+  e->tuning = s.tuning;
   e->instructionNumber = s.kind;
   e->placementYPosAdd = 0.02f;
   e->linecastTargetLayer = (1 << 0) | (1 << kTerrainLayer) | (1 << kEnemyLayer) | (1 << 8);
-  e->graphicPrefab = s.canAttack ? MarkerShape::kTriangle : MarkerShape::kCircle;
+  e->graphicPrefab = s.tuning.canAttack ? MarkerShape::kTriangle : MarkerShape::kCircle;
   e->graphicColor = s.markerColor;
   ResourceRegistry& res = Engine::Current().resources();
   e->attackClip = res.Load<AudioClip>(sound_paths::kEnemyAttack);
   e->deathClip = res.Load<AudioClip>(sound_paths::kEnemyDeath);
-  if (s.canAttack) e->attackBeginClip = res.Load<AudioClip>(sound_paths::kEnemyRoar);
+  if (s.tuning.canAttack) e->attackBeginClip = res.Load<AudioClip>(sound_paths::kEnemyRoar);
   if (s.death == EnemyDeath::kRagdoll) {
     e->enableRagdoll = true;
     e->ragdollSwitcher = Ref<RagdollSwitcher>(model.GetComponent<RagdollSwitcher>());

@@ -13,6 +13,7 @@
 #include "content/world/food_items.h"
 #include "content/world/surprise_boxes.h"
 #include "content/world/world_builder.h"
+#include "content/world/world_map_picture.h"
 #include "enemies/enemy_generator.h"
 #include "gameflow/game_controller.h"
 #include "gameflow/game_ui.h"
@@ -30,6 +31,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mini_map.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -39,6 +41,8 @@
 
 namespace wk::content {
 namespace {
+
+constexpr int kWorldMapPixels = 256;  // the corner map's picture of the 600-unit world
 
 // The battle levels: the variant record's waves (through the reskin editor) and the battle sounds.
 BattlesController* BuildBattles(ReskinEditor& reskin) {
@@ -80,10 +84,17 @@ void BuildGamePlayScene(const ContentOptions& options) {
   WireSoundManager(*sounds, Engine::Current().resources());
 
   GameObject* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>();
+  // The layouts are made for 1280 x 720, and for 720 x 1280 upright, and stay whole at any shape.
+  Canvas* uiCanvas = canvasObject->AddComponent<Canvas>();
+  uiCanvas->screenMatchMode = CanvasScreenMatchMode::kExpand;
+  uiCanvas->portraitReferenceResolution = {720.0f, 1280.0f};
   Transform& canvas = canvasObject->transform();
 
   HudParts hud = BuildHud(canvas);
+  if (auto* corner = hud.miniMap->GetComponent<MiniMap>()) {
+    corner->background = WorldMapPicture(world, kWorldMapPixels);
+    corner->backgroundArea = WorldMapArea(world);
+  }
 
   // Before the menu: its main page reads the marker when it is created.
   GameObject::Create("Firstnum")->AddComponent<Firstnum>();

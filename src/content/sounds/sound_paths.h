@@ -1,6 +1,10 @@
 #pragma once
 // Resource paths of every sound clip the game loads. Folders hold numbered clips
-// ("Sounds/Call/Player-Call-Sound_3"); a clip's name is the last part of its path.
+// ("Sounds/Call/Player-Call-Sound_3"); a clip's name is the last part of its path. The sound
+// manager's roles are named here after their rows of the role table (camera_audio/sound_roles.h),
+// where their paths are written.
+#include "camera_audio/sound_roles.h"
+
 namespace wk::content::sound_paths {
 
 // ---- The creature (loaded by the player by these paths)
@@ -25,71 +29,71 @@ inline constexpr int kCallClipCount = 10;
 inline constexpr int kAttackClipCount = 3;
 
 // ---- Music
-inline constexpr const char* kMenuMusic = "Sounds/Menu-Music";
+inline constexpr const char* kMenuMusic = SoundPath(Sound::kMenuMusic);
 inline constexpr const char* kBattleArenaMusic = "Sounds/Battle-Arena-Music1";
 inline constexpr const char* kDayMusicFolder = "Sounds/Music/Day";  // Day-Music_1 …
 inline constexpr const char* kDayMusicPrefix = "Day-Music_";
 inline constexpr int kDayMusicCount = 3;
-inline constexpr const char* kNightMusic = "Sounds/Music/Night";
-inline constexpr const char* kCaveAmbience = "Sounds/Music/Cave";
+inline constexpr const char* kNightMusic = SoundPath(Sound::kNightMusic);
+inline constexpr const char* kCaveAmbience = SoundPath(Sound::kCaveAmbience);
 
 // ---- Run events
-inline constexpr const char* kBattleStart = "Sounds/Events/BattleStart";
-inline constexpr const char* kGameOver = "Sounds/Events/GameOver";
-inline constexpr const char* kBoss = "Sounds/Events/Boss";
-inline constexpr const char* kLevelUp = "Sounds/Events/LevelUp";
-inline constexpr const char* kBossDefeat = "Sounds/Events/BossDefeat";
-inline constexpr const char* kClanBossDefeat = "Sounds/Events/ClanBossDefeat";
-inline constexpr const char* kAllBossesDefeat = "Sounds/Events/AllBossesDefeat";
-inline constexpr const char* kAllSuperBossesDefeat = "Sounds/Events/AllSuperBossesDefeat";
-inline constexpr const char* kGameWon = "Sounds/Events/GameWon";
-inline constexpr const char* kClanFound = "Sounds/Events/ClanFound";
-inline constexpr const char* kPartComplete = "Sounds/Events/PartComplete";
-inline constexpr const char* kInvasion = "Sounds/Events/Invasion";
-inline constexpr const char* kStoryPart1Complete = "Sounds/Events/StoryPart1Complete";
-inline constexpr const char* kAmbush = "Sounds/Events/Ambush";
+inline constexpr const char* kBattleStart = SoundPath(Sound::kBattleStart);
+inline constexpr const char* kGameOver = SoundPath(Sound::kGameOver);
+inline constexpr const char* kBoss = SoundPath(Sound::kBoss);
+inline constexpr const char* kLevelUp = SoundPath(Sound::kLevelUp);
+inline constexpr const char* kBossDefeat = SoundPath(Sound::kBossDefeat);
+inline constexpr const char* kClanBossDefeat = SoundPath(Sound::kClanBossDefeat);
+inline constexpr const char* kAllBossesDefeat = SoundPath(Sound::kAllBossesDefeat);
+inline constexpr const char* kAllSuperBossesDefeat = SoundPath(Sound::kAllSuperBossesDefeat);
+inline constexpr const char* kGameWon = SoundPath(Sound::kGameWon);
+inline constexpr const char* kClanFound = SoundPath(Sound::kClanFound);
+inline constexpr const char* kPartComplete = SoundPath(Sound::kPartComplete);
+inline constexpr const char* kInvasion = SoundPath(Sound::kInvasion);
+inline constexpr const char* kStoryPart1Complete = SoundPath(Sound::kStoryPart1Complete);
+inline constexpr const char* kAmbush = SoundPath(Sound::kAmbush);
 
 // ---- The creature's deeds heard through the sound manager
-inline constexpr const char* kEat = "Sounds/Actions/Eat";
-inline constexpr const char* kLowEnergy = "Sounds/Actions/LowEnergy";
-inline constexpr const char* kTask = "Sounds/Actions/Task";
-inline constexpr const char* kLogTouch = "Sounds/Actions/LogTouch";
-inline constexpr const char* kDrink = "Sounds/Actions/Drink";
-inline constexpr const char* kBossAttack = "Sounds/Actions/BossAttack";
-inline constexpr const char* kMushroom = "Sounds/Actions/Mushroom";
-inline constexpr const char* kInvincibility = "Sounds/Actions/Invincibility";
-inline constexpr const char* kHealthRecharge = "Sounds/Actions/HealthRecharge";
-inline constexpr const char* kHealthRefill = "Sounds/Actions/HealthRefill";
-inline constexpr const char* kFoodEaten = "Sounds/Actions/FoodEaten";
+inline constexpr const char* kEat = SoundPath(Sound::kEat);
+inline constexpr const char* kLowEnergy = SoundPath(Sound::kLowEnergy);
+inline constexpr const char* kTask = SoundPath(Sound::kTask);
+inline constexpr const char* kLogTouch = SoundPath(Sound::kLogTouch);
+inline constexpr const char* kDrink = SoundPath(Sound::kDrink);
+inline constexpr const char* kBossAttack = SoundPath(Sound::kBossAttack);
+inline constexpr const char* kMushroom = SoundPath(Sound::kMushroom);
+inline constexpr const char* kInvincibility = SoundPath(Sound::kInvincibility);
+inline constexpr const char* kHealthRecharge = SoundPath(Sound::kHealthRecharge);
+inline constexpr const char* kHealthRefill = SoundPath(Sound::kHealthRefill);
+inline constexpr const char* kFoodEaten = SoundPath(Sound::kFoodEaten);
 
 // ---- Family
-inline constexpr const char* kClanCall = "Sounds/Family/ClanCall";
-inline constexpr const char* kCubBorn = "Sounds/Family/CubBorn";
-inline constexpr const char* kCubPlay = "Sounds/Family/CubPlay";
+inline constexpr const char* kClanCall = SoundPath(Sound::kClanCall);
+inline constexpr const char* kCubBorn = SoundPath(Sound::kCubBorn);
+inline constexpr const char* kCubPlay = SoundPath(Sound::kCubPlay);
 
 // ---- Quests and collectibles
-inline constexpr const char* kQuest = "Sounds/Quest/Quest";
-inline constexpr const char* kNewQuest = "Sounds/Quest/NewQuest";
-inline constexpr const char* kOtherMagicItem = "Sounds/Quest/OtherMagicItem";
-inline constexpr const char* kBook = "Sounds/Quest/Book";
-inline constexpr const char* kPotion = "Sounds/Quest/Potion";
-inline constexpr const char* kNymph = "Sounds/Quest/Nymph";
-inline constexpr const char* kGemFound = "Sounds/Quest/GemFound";
-inline constexpr const char* kChest = "Sounds/Quest/Chest";
-inline constexpr const char* kWizard = "Sounds/Quest/Wizard";
+inline constexpr const char* kQuest = SoundPath(Sound::kQuest);
+inline constexpr const char* kNewQuest = SoundPath(Sound::kNewQuest);
+inline constexpr const char* kOtherMagicItem = SoundPath(Sound::kOtherMagicItem);
+inline constexpr const char* kBook = SoundPath(Sound::kBook);
+inline constexpr const char* kPotion = SoundPath(Sound::kPotion);
+inline constexpr const char* kNymph = SoundPath(Sound::kNymph);
+inline constexpr const char* kGemFound = SoundPath(Sound::kGemFound);
+inline constexpr const char* kChest = SoundPath(Sound::kChest);
+inline constexpr const char* kWizard = SoundPath(Sound::kWizard);
 
 // ---- Interface
-inline constexpr const char* kButtonClick = "Sounds/UI/ButtonClick";
-inline constexpr const char* kCraftButton = "Sounds/UI/CraftButton";
-inline constexpr const char* kUpgrade = "Sounds/UI/Upgrade";
-inline constexpr const char* kNewItemPurchase = "Sounds/UI/NewItemPurchase";
-inline constexpr const char* kMagicPurchase = "Sounds/UI/MagicPurchase";
-inline constexpr const char* kTouchQuestionMark = "Sounds/UI/TouchQuestionMark";
+inline constexpr const char* kButtonClick = SoundPath(Sound::kButtonClick);
+inline constexpr const char* kCraftButton = SoundPath(Sound::kCraftButton);
+inline constexpr const char* kUpgrade = SoundPath(Sound::kUpgrade);
+inline constexpr const char* kNewItemPurchase = SoundPath(Sound::kNewItemPurchase);
+inline constexpr const char* kMagicPurchase = SoundPath(Sound::kMagicPurchase);
+inline constexpr const char* kTouchQuestionMark = SoundPath(Sound::kTouchQuestionMark);
 
 // ---- Online matches
-inline constexpr const char* kMultiplayerWin = "Sounds/Multiplayer/Win";
-inline constexpr const char* kMultiplayerLose = "Sounds/Multiplayer/Lose";
-inline constexpr const char* kMultiplayerKill = "Sounds/Multiplayer/Kill";
+inline constexpr const char* kMultiplayerWin = SoundPath(Sound::kMultiplayerWin);
+inline constexpr const char* kMultiplayerLose = SoundPath(Sound::kMultiplayerLose);
+inline constexpr const char* kMultiplayerKill = SoundPath(Sound::kMultiplayerKill);
 
 // ---- Enemies (bite, death, hurt, and the roar when first provoked)
 inline constexpr const char* kEnemyAttack = "Sounds/Enemy/Attack";

@@ -16,7 +16,8 @@ GameOverParts BuildGameOverPage(Transform& menuRoot) {
   Transform& t = page.transform();
   GameOverUI* ui = page.AddComponent<GameOverUI>();
   parts.ui = ui;
-  AddText("GameOverTitle", &t, {{0.5f, 0.5f}, {0.0f, 170.0f}, {800.0f, 90.0f}}, "游戏结束", 60);
+  Portrait(AddText("GameOverTitle", &t, {{0.5f, 0.5f}, {0.0f, 170.0f}, {800.0f, 90.0f}}, "游戏结束", 60),
+           {{0.5f, 0.5f}, {0.0f, 300.0f}, {680.0f, 90.0f}});
 
   struct Choice {
     const char* name;
@@ -31,10 +32,12 @@ GameOverParts BuildGameOverPage(Transform& menuRoot) {
     auto press = c.press;
     Button& b = AddMenuButton(c.name, &t, {{0.5f, 0.5f}, {c.x, 20.0f}, {260.0f, 80.0f}}, c.label, c.color, 32,
                               [ui, press] { (ui->*press)(); });
+    Portrait(b, {{0.5f, 0.5f}, {0.0f, 20.0f - c.x / 3.0f}, {300.0f, 80.0f}});  // upright: one under another
     if (press == &GameOverUI::RestartPressed) ui->restartButton = Ref<Button>(&b);
   }
   Button& reset = AddMenuButton("ResetBossesButton", &t, {{0.5f, 0.5f}, {0.0f, -110.0f}, {320.0f, 70.0f}}, "重置首领",
                                 kOffer, 28, [ui] { ui->ResetBossesPressed(); });
+  PortraitPlace(reset.gameObject(), {{0.5f, 0.5f}, {0.0f, -200.0f}, {320.0f, 70.0f}});
   reset.gameObject().SetActive(false);
   ui->resetBossesButton = Ref<GameObject>(&reset.gameObject());
   parts.resetBossesButton = &reset.gameObject();

@@ -54,7 +54,7 @@ Ref<Button> Hidden(Button& b) {
 }
 
 void BuildBars(GameUI& ui, Transform& root) {
-  auto place = [](float y) { return Place{kTopLeft, {20.0f, y}, {260.0f, 22.0f}}; };
+  auto place = [](float y) { return Place{kTopLeft, {20.0f, y}, {260.0f, 26.0f}}; };
   auto valueBar = [&](const char* name, float y, const char* label, Color fill) {
     Image& bar = AddBar(name, root, place(y), label, fill);
     HxSlider* slider = bar.gameObject().AddComponent<HxSlider>();
@@ -62,15 +62,17 @@ void BuildBars(GameUI& ui, Transform& root) {
     return Ref<HxSlider>(slider);
   };
   ui.healthSlider = valueBar("HealthBar", -16.0f, "生命", Color::FromBytes(214, 64, 58));
-  ui.hungerSlider = valueBar("HungerBar", -42.0f, "饥饿", Color::FromBytes(230, 150, 40));
-  ui.thirstSlider = valueBar("WaterBar", -68.0f, "口渴", Color::FromBytes(60, 140, 230));
-  ui.staminaSlider = Ref<Image>(&AddBar("StaminaBar", root, place(-94.0f), "体力", Color::FromBytes(90, 200, 90)));
+  ui.hungerSlider = valueBar("HungerBar", -46.0f, "饥饿", Color::FromBytes(230, 150, 40));
+  ui.thirstSlider = valueBar("WaterBar", -76.0f, "口渴", Color::FromBytes(60, 140, 230));
+  ui.staminaSlider = Ref<Image>(&AddBar("StaminaBar", root, place(-106.0f), "体力", Color::FromBytes(90, 200, 90)));
 }
 
 // Level badge, points and level bar, this run's points, the online score and score list.
 void BuildStatus(GameUI& ui, Transform& root) {
   const float right = -(kMargin + kMapSize + 12.0f);
-  Image& panel = AddImage("LevelPanel", &root, {kTopRight, {right, -kMargin}, {280.0f, 70.0f}}, kPanel);
+  // Upright, the status goes under the minimap, clear of the buttons beside the bars.
+  Image& panel = Portrait(AddImage("LevelPanel", &root, {kTopRight, {right, -kMargin}, {280.0f, 70.0f}}, kPanel),
+                          {kTopRight, {-kMargin, -182.0f}, {280.0f, 70.0f}});
   panel.set_raycastTarget(false);
   Transform& p = panel.transform();
   Image& badge = AddImage("LevelBadge", &p, Disc({0.0f, 0.5f}, {38.0f, 0.0f}, 58.0f), kGold);
@@ -81,8 +83,12 @@ void BuildStatus(GameUI& ui, Transform& root) {
   RectTransform::Of(level.gameObject()).Stretch();
   ui.levelTexts.push_back(Ref<Text>(&level));
   AddText("LevelCaption", &p, {{0.0f, 1.0f}, {76.0f, -6.0f}, {60.0f, 24.0f}}, "等级", 18, TextAnchor::kMiddleLeft);
-  ui.currencyText = Ref<Text>(&AddText("CurrencyText", &p, {kTopRight, {-10.0f, -6.0f}, {150.0f, 24.0f}}, "0/1000", 20,
-                                       TextAnchor::kMiddleRight));
+  Text& currency =
+      AddText("CurrencyText", &p, {kTopRight, {-10.0f, -6.0f}, {150.0f, 24.0f}}, "0/1000", 20, TextAnchor::kMiddleRight);
+  currency.set_resizeTextForBestFit(true);  // large totals shrink to stay on one line
+  currency.bestFitMinSize = 12;
+  currency.bestFitMaxSize = 20;
+  ui.currencyText = Ref<Text>(&currency);
   Image& track =
       AddImage("LevelTrack", &p, {kBottomRight, {-10.0f, 12.0f}, {190.0f, 12.0f}}, Color::FromBytes(0, 0, 0, 140));
   track.set_raycastTarget(false);
@@ -93,15 +99,19 @@ void BuildStatus(GameUI& ui, Transform& root) {
   progress.set_raycastTarget(false);
   ui.levelProgressSlider = Ref<Image>(&progress);
 
-  ui.pointsCollectedUI = Ref<Text>(&AddText("PointsCollected", &root, {kTopRight, {right, -92.0f}, {280.0f, 26.0f}},
-                                            "冒险点: 0", 20, TextAnchor::kMiddleRight));
-  Text& score =
-      AddText("ScoreText", &root, {kTopRight, {right, -120.0f}, {280.0f, 26.0f}}, "", 20, TextAnchor::kMiddleRight);
+  ui.pointsCollectedUI = Ref<Text>(&Portrait(AddText("PointsCollected", &root, {kTopRight, {right, -92.0f}, {280.0f, 26.0f}},
+                                                     "冒险点: 0", 20, TextAnchor::kMiddleRight),
+                                             {kTopRight, {-kMargin, -258.0f}, {280.0f, 26.0f}}));
+  Text& score = Portrait(
+      AddText("ScoreText", &root, {kTopRight, {right, -120.0f}, {280.0f, 26.0f}}, "", 20, TextAnchor::kMiddleRight),
+      {kTopRight, {-kMargin, -286.0f}, {280.0f, 26.0f}});
   score.gameObject().SetActive(false);
   ui.scoreText = Ref<Text>(&score);
-  ui.leaderboardText = Ref<Text>(&AddText("LeaderboardText", &root, {kTopRight, {right, -150.0f}, {280.0f, 140.0f}}, "",
-                                          18, TextAnchor::kUpperRight));
-  Text& time = AddText("TimeText", &root, {{0.5f, 1.0f}, {0.0f, -kMargin}, {200.0f, 44.0f}}, "", 32);
+  ui.leaderboardText = Ref<Text>(&Portrait(AddText("LeaderboardText", &root, {kTopRight, {right, -150.0f}, {280.0f, 140.0f}},
+                                                   "", 18, TextAnchor::kUpperRight),
+                                           {kTopRight, {-kMargin, -316.0f}, {280.0f, 140.0f}}));
+  Text& time = Portrait(AddText("TimeText", &root, {{0.5f, 1.0f}, {0.0f, -kMargin}, {200.0f, 44.0f}}, "", 32),
+                        {{0.5f, 1.0f}, {0.0f, -140.0f}, {200.0f, 44.0f}});
   time.gameObject().SetActive(false);
   ui.timeText = Ref<Text>(&time);
 }
@@ -142,9 +152,9 @@ void BuildTopButtons(GameUI& ui, Transform& root) {
   ui.chatButton = Hidden(AddRoundButton("ChatButton", root, at(550.0f), "聊天", kGrey, [u] { u->ChatPressed(); }));
 }
 
-// The spells in a row beside the joystick, in the order the shop sells them.
+// The spells in a row beside the joystick (upright: above it), in the order the shop sells them.
 void BuildSpellRow(GameUI& ui, Transform& root) {
-  constexpr float kSize = 54.0f, kGap = 6.0f, kFirst = 286.0f + kSize * 0.5f;
+  constexpr float kSize = 60.0f, kGap = 6.0f, kFirst = 280.0f + kSize * 0.5f;
   GameUI* u = &ui;
   int i = 0;
   for (const SpellOffer& offer : SpellShopOffers()) {
@@ -153,6 +163,8 @@ void BuildSpellRow(GameUI& ui, Transform& root) {
     Button& b = AddRoundButton(std::string("Spell") + std::string(MagicTypeName(type)).substr(1), root,
                                Disc(kBottomLeft, centre, kSize), offer.label, kSpell,
                                [u, type] { u->MagicSpellPressed(type); });
+    const float upright = 20.0f + kSize * 0.5f + (kSize + kGap) * static_cast<float>(i - 1);
+    PortraitPlace(b.gameObject(), Disc(kBottomLeft, {upright, 420.0f}, kSize));
     if (Ref<Button>* slot = ui.SpellButton(type)) *slot = Hidden(b);
   }
 }
@@ -187,11 +199,13 @@ void BuildActionButtons(GameUI& ui, Transform& root) {
   ui.drinkButton = Hidden(AddHoldButton(
       "DrinkButton", root, at(-380, 300, 84), "喝水", kWater, [u] { u->DrinkButtonPressed(); },
       [u] { u->DrinkButtonReleased(); }));
-  // Pick-up and drop share a place: carrying swaps one for the other.
-  ui.pickUpButton =
-      Hidden(AddRoundButton("PickUpButton", root, at(-500, 190, 84), "拿起", kCarry, [u] { u->PickUpPressed(); }));
-  ui.dropButton =
-      Hidden(AddRoundButton("DropButton", root, at(-500, 190, 84), "放下", kCarry, [u] { u->DropDownPressed(); }));
+  // Pick-up and drop share a place: carrying swaps one for the other. Upright, clear of the joystick.
+  ui.pickUpButton = Hidden(Portrait(
+      AddRoundButton("PickUpButton", root, at(-500, 190, 84), "拿起", kCarry, [u] { u->PickUpPressed(); }),
+      at(-250, 340, 84)));
+  ui.dropButton = Hidden(Portrait(
+      AddRoundButton("DropButton", root, at(-500, 190, 84), "放下", kCarry, [u] { u->DropDownPressed(); }),
+      at(-250, 340, 84)));
 }
 
 UIMessagesPanel& BuildMessages(Transform& canvas) {
@@ -199,14 +213,22 @@ UIMessagesPanel& BuildMessages(Transform& canvas) {
   UIMessagesPanel* messages = panel.AddComponent<UIMessagesPanel>();
   Transform& mt = panel.transform();
   const Vector2 top{0.5f, 1.0f};
-  messages->instructionsText =
-      Ref<Text>(&AddText("InstructionsText", &mt, {top, {0.0f, -92.0f}, {760.0f, 36.0f}}, "", 26));
-  messages->messageText = Ref<Text>(&AddText("MessageText", &mt, {top, {0.0f, -134.0f}, {900.0f, 100.0f}}, "", 40,
-                                             TextAnchor::kMiddleCenter, Color::FromBytes(255, 240, 200)));
-  messages->helpText = Ref<Text>(&AddText("HelpText", &mt, {top, {0.0f, -240.0f}, {760.0f, 60.0f}}, "", 30));
-  messages->adShowText = Ref<Text>(&AddText("AdText", &mt, {{0.5f, 0.0f}, {0.0f, 84.0f}, {700.0f, 36.0f}}, "", 22));
+  // Upright, below the status under the minimap and above the spells.
+  messages->instructionsText = Ref<Text>(&Portrait(
+      AddText("InstructionsText", &mt, {top, {0.0f, -92.0f}, {760.0f, 36.0f}}, "", 26), {top, {0.0f, -330.0f}, {680.0f, 36.0f}}));
+  messages->messageText = Ref<Text>(&Portrait(AddText("MessageText", &mt, {top, {0.0f, -134.0f}, {900.0f, 100.0f}}, "", 40,
+                                                      TextAnchor::kMiddleCenter, Color::FromBytes(255, 240, 200)),
+                                              {top, {0.0f, -372.0f}, {680.0f, 100.0f}}));
+  messages->helpText = Ref<Text>(&Portrait(AddText("HelpText", &mt, {top, {0.0f, -240.0f}, {760.0f, 60.0f}}, "", 30),
+                                           {top, {0.0f, -480.0f}, {680.0f, 60.0f}}));
+  messages->adShowText = Ref<Text>(&Portrait(AddText("AdText", &mt, {{0.5f, 0.0f}, {0.0f, 84.0f}, {700.0f, 36.0f}}, "", 22),
+                                             {{0.5f, 0.0f}, {0.0f, 470.0f}, {680.0f, 36.0f}}));
   for (Text* t : {messages->messageText.get(), messages->helpText.get(), messages->adShowText.get(),
                   messages->instructionsText.get()}) {
+    // Long messages break into lines and, if need be, shrink to their box.
+    t->set_resizeTextForBestFit(true);
+    t->bestFitMinSize = 18;
+    t->bestFitMaxSize = t->fontSize();
     t->gameObject().SetActive(false);
   }
   return *messages;

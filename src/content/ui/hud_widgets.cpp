@@ -41,7 +41,7 @@ std::shared_ptr<Texture> MakeDisc() {
 Button& RoundFace(const std::string& name, Transform& parent, const Place& place, const std::string& label, Color color,
                   std::function<void()> onClick) {
   const int fontSize = static_cast<int>(place.size.y * (label.size() > 6 ? 0.26f : 0.32f));
-  Button& b = menu::AddMenuButton(name, &parent, place, label, color, std::max(fontSize, 14), std::move(onClick));
+  Button& b = menu::AddMenuButton(name, &parent, place, label, color, std::max(fontSize, 16), std::move(onClick));
   if (Image* face = b.gameObject().GetComponent<Image>()) face->set_sprite(kDiscSprite);
   return b;
 }
@@ -81,7 +81,7 @@ Image& AddBar(const std::string& name, Transform& parent, const Place& place, co
   bar.set_type(ImageType::kFilled);
   bar.set_fillMethod(FillMethod::kHorizontal);
   bar.set_raycastTarget(false);
-  Text& text = AddText("Label", &back.transform(), {}, label, static_cast<int>(place.size.y * 0.62f),
+  Text& text = AddText("Label", &back.transform(), {}, label, static_cast<int>(place.size.y * 0.7f),
                        TextAnchor::kMiddleLeft, Color::FromBytes(255, 255, 255, 230));
   RectTransform::Of(text.gameObject()).Stretch(8, 0, 4, 0);
   return bar;

@@ -36,6 +36,7 @@ constexpr int kTabCount = static_cast<int>(std::size(kTabs));
 // The tab bar at the bottom; its toggles switch `pages` (same order as kTabs).
 BottomToggleGroup& BuildTabBar(Transform& panel, const std::vector<GameObject*>& pages, std::vector<Toggle*>& out) {
   GameObject& bar = Panel("TabBar", &panel, {{0.5f, 0.0f}, {0.0f, 12.0f}, {1240.0f, 76.0f}});
+  PortraitPlace(bar, {{0.5f, 0.0f}, {0.0f, 12.0f}, {700.0f, 150.0f}});  // upright: two rows of three
   ToggleGroup* group = bar.AddComponent<ToggleGroup>();
   const float width = 196.0f, gap = 8.0f;
   const float first = -(width + gap) * (kTabCount - 1) * 0.5f;
@@ -43,6 +44,8 @@ BottomToggleGroup& BuildTabBar(Transform& panel, const std::vector<GameObject*>&
     Toggle& tab =
         AddTab(kTabs[i].name, &bar.transform(),
                {{0.5f, 0.5f}, {first + (width + gap) * static_cast<float>(i), 0.0f}, {width, 68.0f}}, kTabs[i].label);
+    const float column = static_cast<float>(i % 3 - 1), row = i < 3 ? 38.0f : -38.0f;
+    Portrait(tab, {{0.5f, 0.5f}, {column * 230.0f, row}, {220.0f, 68.0f}});
     if (i == 0) tab.SetIsOnWithoutNotify(true);
     tab.SetGroup(group);
     out.push_back(&tab);
@@ -68,10 +71,15 @@ MenuUI* BuildMenu(Transform& canvas, GameUI& hud) {
   Transform& p = panel.transform();
 
   // Header.
-  Text& title = AddText("Title", &p, {{0.5f, 1.0f}, {0.0f, -12.0f}, {760.0f, 64.0f}}, Controller::gameTitleMenu, 44);
+  Text& title = Portrait(AddText("Title", &p, {{0.5f, 1.0f}, {0.0f, -12.0f}, {760.0f, 64.0f}}, Controller::gameTitleMenu, 44),
+                         {{0.5f, 1.0f}, {0.0f, -12.0f}, {680.0f, 64.0f}});
+  title.set_resizeTextForBestFit(true);
+  title.bestFitMinSize = 24;
+  title.bestFitMaxSize = 44;
   MenuUI* m = menu;
   Button& close = AddMenuButton("CloseButton", &p, {{1.0f, 1.0f}, {-20.0f, -16.0f}, {180.0f, 58.0f}}, "继续游戏", kPlay,
                                 28, [m] { m->OnClosePressed(); });
+  PortraitPlace(close.gameObject(), {{1.0f, 1.0f}, {-20.0f, -84.0f}, {180.0f, 58.0f}});  // upright: below the title
   close.gameObject().SetActive(false);
   menu->closeButton = Ref<GameObject>(&close.gameObject());
 

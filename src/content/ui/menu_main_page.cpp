@@ -22,7 +22,9 @@ Text& AddValueRow(Transform& card, float y, const char* label, Color valueColor)
 }
 
 void BuildPlayerCard(Transform& page, MainPageUI& ui, MenuUI& menu) {
-  Transform& card = AddCard("PlayerCard", &page, {{0.0f, 0.5f}, {}, {380.0f, 440.0f}}).transform();
+  Transform& card =
+      Portrait(AddCard("PlayerCard", &page, {{0.0f, 0.5f}, {}, {380.0f, 440.0f}}), {{0.5f, 1.0f}, {}, {600.0f, 400.0f}})
+          .transform();
   AddText("NameLabel", &card, {{0.5f, 1.0f}, {0.0f, -16.0f}, {340.0f, 32.0f}}, "玩家名字", 24, TextAnchor::kMiddleLeft,
           kMuted);
   InputField& name =
@@ -61,13 +63,15 @@ void BackButton(Transform& group, std::function<void()> onClick) {
 
 MainPageParts BuildMainPage(Transform& parent, MenuUI& menu) {
   MainPageParts parts;
-  GameObject& page = Panel("page_main", &parent, kPageArea);
+  GameObject& page = Page("page_main", parent);
   MainPageUI* ui = page.AddComponent<MainPageUI>();
   ui->menuUI = Ref<MenuUI>(&menu);
   menu.mainPageUI = Ref<MainPageUI>(ui);
   BuildPlayerCard(page.transform(), *ui, menu);
 
-  Transform& area = Panel("PlayArea", &page.transform(), {{1.0f, 0.5f}, {}, {840.0f, 440.0f}}).transform();
+  GameObject& playArea = Panel("PlayArea", &page.transform(), {{1.0f, 0.5f}, {}, {840.0f, 440.0f}});
+  PortraitPlace(playArea, {{0.5f, 0.0f}, {}, {700.0f, 520.0f}});  // upright: under the player's card
+  Transform& area = playArea.transform();
 
   GameObject& main = Group("MainItems", area);
   ui->mainItemsObj = Ref<GameObject>(&main);
@@ -86,6 +90,7 @@ MainPageParts BuildMainPage(Transform& parent, MenuUI& menu) {
     auto handler = w.handler;
     Button& b = AddMenuButton(w.name, &main.transform(), p, w.label, w.x == 0.0f ? kPlay : kButton, 36,
                               [ui, handler] { (ui->*handler)(); });
+    Portrait(b, {{0.5f, 0.5f}, {0.0f, -w.x * 170.0f / 280.0f}, {600.0f, 150.0f}});  // upright: one under another
     if (w.x == 0.0f) parts.offlineButton = &b;
   }
 

@@ -17,22 +17,30 @@
 namespace wk::content::menu {
 namespace {
 
-Text& VolumeRow(Transform& page, const char* name, const char* label, float y, Ref<Slider>& slider) {
-  AddText(std::string(name) + "Label", &page, {{0.5f, 0.5f}, {-470.0f, y}, {200.0f, 50.0f}}, label, 30,
-          TextAnchor::kMiddleLeft);
-  slider = Ref<Slider>(&AddSlider(std::string(name) + "Slider", &page, {{0.5f, 0.5f}, {-20.0f, y}, {560.0f, 30.0f}}));
-  return AddText(std::string(name) + "Value", &page, {{0.5f, 0.5f}, {380.0f, y}, {160.0f, 50.0f}}, "", 30,
-                 TextAnchor::kMiddleRight, kGold);
+const Vector2 kCentre{0.5f, 0.5f};
+
+// A label, a slider and its value in a row; upright, the slider goes under the label and value.
+Text& VolumeRow(Transform& page, const char* name, const char* label, float y, float uprightY, Ref<Slider>& slider) {
+  Portrait(AddText(std::string(name) + "Label", &page, {kCentre, {-470.0f, y}, {200.0f, 50.0f}}, label, 30,
+                   TextAnchor::kMiddleLeft),
+           {kCentre, {-230.0f, uprightY}, {200.0f, 50.0f}});
+  slider = Ref<Slider>(&Portrait(AddSlider(std::string(name) + "Slider", &page, {kCentre, {-20.0f, y}, {560.0f, 30.0f}}),
+                                 {kCentre, {0.0f, uprightY - 55.0f}, {600.0f, 30.0f}}));
+  return Portrait(AddText(std::string(name) + "Value", &page, {kCentre, {380.0f, y}, {160.0f, 50.0f}}, "", 30,
+                          TextAnchor::kMiddleRight, kGold),
+                  {kCentre, {250.0f, uprightY}, {160.0f, 50.0f}});
 }
 
 }  // namespace
 
 GameObject& BuildPointsPage(Transform& parent, MenuUI& menu) {
-  GameObject& page = Panel("page_points", &parent, kPageArea);
+  GameObject& page = Page("page_points", parent);
   GetPointsUI* ui = page.AddComponent<GetPointsUI>();
   ui->menuUI = Ref<MenuUI>(&menu);
   menu.getPointsUI = Ref<GetPointsUI>(ui);
-  Transform& card = AddCard("PointsCard", &page.transform(), {{0.5f, 0.5f}, {}, {720.0f, 400.0f}}).transform();
+  Transform& card =
+      Portrait(AddCard("PointsCard", &page.transform(), {kCentre, {}, {720.0f, 400.0f}}), {kCentre, {}, {680.0f, 400.0f}})
+          .transform();
   AddText("PointsLabel", &card, {{0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 40.0f}}, "冒险点", 28,
           TextAnchor::kMiddleCenter, kMuted);
   ui->totalAdventurePointsText = Ref<Text>(&AddText(
@@ -45,14 +53,16 @@ GameObject& BuildPointsPage(Transform& parent, MenuUI& menu) {
 }
 
 GameObject& BuildSettingsPage(Transform& parent, MenuUI& menu) {
-  GameObject& page = Panel("page_settings", &parent, kPageArea);
+  GameObject& page = Page("page_settings", parent);
   Transform& t = page.transform();
   SettingsUI* settings = page.AddComponent<SettingsUI>();
-  settings->musicSliderText = Ref<Text>(&VolumeRow(t, "Music", "音乐", 160.0f, settings->musicSlider));
-  settings->sfxSliderText = Ref<Text>(&VolumeRow(t, "Sfx", "音效", 80.0f, settings->sfxSlider));
+  settings->musicSliderText = Ref<Text>(&VolumeRow(t, "Music", "音乐", 160.0f, 250.0f, settings->musicSlider));
+  settings->sfxSliderText = Ref<Text>(&VolumeRow(t, "Sfx", "音效", 80.0f, 110.0f, settings->sfxSlider));
 
-  AddText("QualityLabel", &t, {{0.5f, 0.5f}, {-470.0f, -10.0f}, {200.0f, 50.0f}}, "画质", 30, TextAnchor::kMiddleLeft);
-  GameObject& choices = Panel("QualityToggles", &t, {{0.5f, 0.5f}, {-20.0f, -10.0f}, {560.0f, 64.0f}});
+  Portrait(AddText("QualityLabel", &t, {kCentre, {-470.0f, -10.0f}, {200.0f, 50.0f}}, "画质", 30, TextAnchor::kMiddleLeft),
+           {kCentre, {-230.0f, -30.0f}, {200.0f, 50.0f}});
+  GameObject& choices = Panel("QualityToggles", &t, {kCentre, {-20.0f, -10.0f}, {560.0f, 64.0f}});
+  PortraitPlace(choices, {kCentre, {0.0f, -95.0f}, {600.0f, 64.0f}});
   ToggleGroup* group = choices.AddComponent<ToggleGroup>();
   QualityButton* quality = page.AddComponent<QualityButton>();
   struct Choice {
@@ -80,11 +90,13 @@ GameObject& BuildSettingsPage(Transform& parent, MenuUI& menu) {
                  {"PrivacyButton", "隐私政策", 300.0f, &SettingsUI::YinSiZhengCe}};
   for (const Action& a : actions) {
     auto press = a.press;
-    AddMenuButton(a.name, &t, {{0.5f, 0.5f}, {a.x, -130.0f}, {260.0f, 68.0f}}, a.label, kButton, 28,
-                  [settings, press] { (settings->*press)(); });
+    Portrait(AddMenuButton(a.name, &t, {kCentre, {a.x, -130.0f}, {260.0f, 68.0f}}, a.label, kButton, 28,
+                           [settings, press] { (settings->*press)(); }),
+             {kCentre, {a.x * 230.0f / 300.0f, -230.0f}, {210.0f, 68.0f}});
   }
-  Button& restore = AddMenuButton("RestorePurchasesButton", &t, {{0.5f, 0.5f}, {0.0f, -200.0f}, {260.0f, 40.0f}},
-                                  "恢复购买", kButton, 22, nullptr);
+  Button& restore = Portrait(AddMenuButton("RestorePurchasesButton", &t, {kCentre, {0.0f, -200.0f}, {260.0f, 40.0f}},
+                                           "恢复购买", kButton, 22, nullptr),
+                             {kCentre, {0.0f, -310.0f}, {260.0f, 40.0f}});
   restore.gameObject().SetActive(false);
   settings->restorePurchasesButton = Ref<Button>(&restore);
   menu.settingsUI = Ref<SettingsUI>(settings);
@@ -93,10 +105,11 @@ GameObject& BuildSettingsPage(Transform& parent, MenuUI& menu) {
 }
 
 GameObject& BuildMoreGamesPage(Transform& parent, MainPageUI& mainPage) {
-  GameObject& page = Panel("page_moregames", &parent, kPageArea);
+  GameObject& page = Page("page_moregames", parent);
   mainPage.moreGamesObj = Ref<GameObject>(&page);
-  AddText("Empty", &page.transform(), {{0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 60.0f}}, "暂时没有更多游戏", 34,
-          TextAnchor::kMiddleCenter, kMuted);
+  Portrait(AddText("Empty", &page.transform(), {kCentre, {0.0f, 60.0f}, {800.0f, 60.0f}}, "暂时没有更多游戏", 34,
+                   TextAnchor::kMiddleCenter, kMuted),
+           {kCentre, {0.0f, 60.0f}, {640.0f, 60.0f}});
   MainPageUI* ui = &mainPage;
   AddMenuButton("MoreGamesButton", &page.transform(), {{0.5f, 0.5f}, {0.0f, -60.0f}, {320.0f, 72.0f}}, "更多精彩",
                 kButton, 30, [ui] { ui->OnMoreGamesPressed(); });

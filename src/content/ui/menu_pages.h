@@ -13,8 +13,16 @@ class MenuUI;
 
 namespace wk::content::menu {
 
-// The page area: fits a 1280×720 canvas and the 1431×644 one of a 2400×1080 screen.
+// The page area: fits a 1280×720 canvas and the 1431×644 one of a 2400×1080 screen; upright,
+// the 720×1280 canvas between the title and the two rows of tabs.
 inline const Place kPageArea{{0.5f, 0.5f}, {0.0f, -4.0f}, {1240.0f, 440.0f}};
+inline const Place kUprightPageArea{{0.5f, 0.5f}, {0.0f, 6.0f}, {700.0f, 940.0f}};
+// A page of the menu: a panel in the page area, upright too.
+inline GameObject& Page(const char* name, Transform& parent) {
+  GameObject& page = Panel(name, &parent, kPageArea);
+  PortraitPlace(page, kUprightPageArea);
+  return page;
+}
 
 struct MainPageParts {
   GameObject* page = nullptr;

@@ -98,6 +98,7 @@ InputField& AddTextField(const std::string& name, Transform* parent, const Place
   field->targetGraphic = Ref<Graphic>(&face);
   field->colors = MenuColors();
   Text& text = AddText("Text", &face.transform(), {}, "", fontSize, TextAnchor::kMiddleLeft);
+  text.horizontalOverflow = HorizontalWrapMode::kOverflow;  // one line, with the caret at its end
   RectTransform::Of(text.gameObject()).Stretch(14, 4, 14, 4);
   field->textComponent = Ref<Text>(&text);
   Text& hint = AddText("Placeholder", &face.transform(), {}, placeholder, fontSize, TextAnchor::kMiddleLeft, kMuted);

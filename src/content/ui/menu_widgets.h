@@ -15,7 +15,8 @@ class Toggle;
 
 namespace wk::content::menu {
 
-inline constexpr Color kBackdrop = Color::FromBytes(16, 22, 30, 235);
+// Opaque: the world is not drawn behind a screen-filling menu.
+inline constexpr Color kBackdrop = Color::FromBytes(16, 22, 30);
 inline constexpr Color kCard = Color::FromBytes(26, 34, 44, 235);
 inline constexpr Color kButton = Color::FromBytes(45, 58, 72, 240);
 inline constexpr Color kPlay = Color::FromBytes(70, 150, 80, 240);

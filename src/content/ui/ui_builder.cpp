@@ -3,6 +3,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/orientation_layout.h"
 #include "platform/ui/rect_transform.h"
 
 namespace wk::content {
@@ -15,6 +16,12 @@ GameObject& Panel(const std::string& name, Transform* parent, const Place& place
   rt.set_anchoredPosition(place.offset);
   rt.set_sizeDelta(place.size);
   return *go;
+}
+
+void PortraitPlace(GameObject& go, const Place& place) {
+  auto* layout = go.GetComponent<OrientationLayout>();
+  if (!layout) layout = go.AddComponent<OrientationLayout>();
+  layout->SetPortrait({place.anchor, place.anchor, place.anchor, place.offset, place.size});
 }
 
 GameObject& FullPanel(const std::string& name, Transform* parent) {

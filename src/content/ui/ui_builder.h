@@ -24,6 +24,14 @@ struct Place {
 };
 
 GameObject& Panel(const std::string& name, Transform* parent, const Place& place);
+// Where `go` goes while the screen is upright (a phone held upright, the canvas 720 units wide);
+// it keeps its present place otherwise.
+void PortraitPlace(GameObject& go, const Place& place);
+template <typename C>
+C& Portrait(C& component, const Place& place) {
+  PortraitPlace(component.gameObject(), place);
+  return component;
+}
 // A panel covering its whole parent.
 GameObject& FullPanel(const std::string& name, Transform* parent);
 Image& AddImage(const std::string& name, Transform* parent, const Place& place, Color color);

@@ -7,7 +7,7 @@
 // is.
 #include <vector>
 
-#include "modes/wave_data.h"
+#include "enemies/wave_data.h"
 
 namespace wk::content {
 

@@ -165,6 +165,9 @@ void BuildTreesAndRocks(const WorldParts& parts, uint32_t seed) {
     GameObject* crown = GameObject::Create("Crown", &tree.transform());
     crown->transform().SetLocalPosition({0, h * 0.45f, 0});
     crown->transform().SetLocalScale({h * 0.55f, h * 0.7f, h * 0.55f});
+    // The crown stops the follow camera, not the creatures: a trigger on the camera's layer.
+    crown->set_layer(kCameraBlockLayer);
+    crown->AddComponent<SphereCollider>()->set_isTrigger(true);
     Draw(*crown, crownMesh, Color(0.18f + rng.RangeFloat(0, 0.1f), 0.42f + rng.RangeFloat(0, 0.12f), 0.2f));
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Keyboard state for the current frame, filled by the host before each frame.
+// Keyboard and mouse-wheel state for the current frame, filled by the host before each frame.
 #include <array>
 #include <cstdint>
 
@@ -20,7 +20,10 @@ class InputState {
   void BeginFrame() {
     down_.fill(false);
     up_.fill(false);
+    scroll_ = 0.0f;
   }
+  // Wheel notches turned, positive away from the user; summed until the frame ends.
+  void Scroll(float notches) { scroll_ += notches; }
   void Press(Key k) {
     if (!held_[Index(k)]) down_[Index(k)] = true;
     held_[Index(k)] = true;
@@ -40,6 +43,8 @@ class InputState {
   bool GetKeyDown(Key k) const { return down_[Index(k)]; }
   bool GetKey(Key k) const { return held_[Index(k)]; }
   bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+  // Wheel notches turned since the last frame.
+  float mouseScrollDelta() const { return scroll_; }
 
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }
@@ -47,6 +52,7 @@ class InputState {
   std::array<bool, kKeys> down_{};
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> up_{};
+  float scroll_ = 0.0f;
 };
 
 // Static access for game code: the current engine's input.

@@ -4,6 +4,7 @@
 
 #include "platform/math/mathf.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace wk {
@@ -26,6 +27,26 @@ float MiniMap::MapRotation() const {
   return rotateWithTarget && t ? t->transform().eulerAngles().y : 0.0f;
 }
 
+bool MiniMap::BackgroundUv(const Engine& engine, Rect& uv) const {
+  if (!background || rotateWithTarget || !(backgroundArea.width > 0.0f) || !(backgroundArea.height > 0.0f)) return false;
+  if (!(worldRadius > 0.0f)) return false;
+  const Vector3 c = CentrePosition(engine);
+  uv = {(c.x - worldRadius - backgroundArea.x) / backgroundArea.width,
+        (c.z - worldRadius - backgroundArea.y) / backgroundArea.height, 2.0f * worldRadius / backgroundArea.width,
+        2.0f * worldRadius / backgroundArea.height};
+  return true;
+}
+
+namespace {
+// Whether the main camera sees the marker's object (a renderer on it or below it).
+bool Seen(const MiniMapMarker& m) {
+  for (const MeshRenderer* r : m.gameObject().GetComponentsInChildren<MeshRenderer>()) {
+    if (r->isVisible()) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::vector<MarkerPlacement> MiniMap::PlaceMarkers(const Engine& engine, int screenWidth, int screenHeight) const {
   std::vector<MarkerPlacement> out;
   if (!(worldRadius > 0.0f)) return out;
@@ -40,7 +61,12 @@ std::vector<MarkerPlacement> MiniMap::PlaceMarkers(const Engine& engine, int scr
     // Turn the world so the target's heading points up the map.
     float mx = (rel.x * c - rel.z * s) / worldRadius;
     float my = (rel.x * s + rel.z * c) / worldRadius;
-    if (std::fabs(mx) > 1.0f || std::fabs(my) > 1.0f) continue;
+    const float beyond = std::fmax(std::fabs(mx), std::fabs(my));
+    if (beyond > 1.0f) {
+      if (!Seen(*m)) continue;
+      mx /= beyond;  // onto the edge, towards where it is
+      my /= beyond;
+    }
     MarkerPlacement p;
     p.marker = m;
     p.position = {mid.x + mx * r.width * 0.5f, mid.y + my * r.height * 0.5f};

@@ -10,15 +10,25 @@ namespace wk {
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
+Vector2 Canvas::ReferenceFor(Vector2 screen) const {
+  const bool portraitSet = portraitReferenceResolution.x > 0.0f && portraitReferenceResolution.y > 0.0f;
+  return portraitSet && IsPortrait(screen) ? portraitReferenceResolution : referenceResolution;
+}
+
 float Canvas::ScaleFactor(Vector2 screen) const {
   float factor = 1.0f;
+  const Vector2 reference = ReferenceFor(screen);
   if (scaleMode == CanvasScaleMode::kConstantPixelSize) {
     factor = constantScaleFactor;
-  } else if (referenceResolution.x > 0.0f && referenceResolution.y > 0.0f && screen.x > 0.0f && screen.y > 0.0f) {
-    const float logW = std::log2(screen.x / referenceResolution.x);
-    const float logH = std::log2(screen.y / referenceResolution.y);
-    const float match = std::fmin(std::fmax(matchWidthOrHeight, 0.0f), 1.0f);
-    factor = std::exp2(logW + (logH - logW) * match);
+  } else if (reference.x > 0.0f && reference.y > 0.0f && screen.x > 0.0f && screen.y > 0.0f) {
+    if (screenMatchMode == CanvasScreenMatchMode::kExpand) {
+      factor = std::fmin(screen.x / reference.x, screen.y / reference.y);
+    } else {
+      const float logW = std::log2(screen.x / reference.x);
+      const float logH = std::log2(screen.y / reference.y);
+      const float match = std::fmin(std::fmax(matchWidthOrHeight, 0.0f), 1.0f);
+      factor = std::exp2(logW + (logH - logW) * match);
+    }
   }
   return std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
 }

@@ -70,7 +70,7 @@ void Joystick::SetVirtualInput(Vector2 input) {
     source_ = Source::kVirtual;
     Show(v);
     onDragStart.Raise(value_);
-  } else if (v != value_) {
+  } else {
     Show(v);
     onDrag.Raise(value_);
   }

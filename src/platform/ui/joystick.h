@@ -1,9 +1,12 @@
 #pragma once
 // Joystick: the on-screen stick. A drag is started by a pointer going down on it or by virtual
 // input from the host (keys, gamepad); one drag at a time, and input from another source while a
-// drag runs is ignored. Events, each carrying the stick vector:
+// drag runs is ignored. Virtual input is level-triggered: the host feeds the held vector every
+// frame, as a thumb on the pad never keeps quite still, so whoever listens hears it again each
+// frame (a creature that could not move yet moves as soon as it may). Events, each carrying the
+// stick vector:
 //   onDragStart(v)  when a drag starts (a pointer down: v from the press point);
-//   onDrag(v)       on every move of the dragging pointer, and each time the virtual input changes;
+//   onDrag(v)       on every move of the dragging pointer, and on every feed of virtual input;
 //   onDragEnd(0,0)  when the drag ends: the pointer goes up or is cancelled, the virtual input
 //                   returns to zero, EndDrag() is called, or the joystick is disabled.
 // The vector is the pointer's offset from the background's centre over the radius (half the

@@ -1,12 +1,15 @@
 #pragma once
-// Text: a UTF-8 label. The renderer lays it out inside the rect with the alignment; with best fit
-// it shrinks the size (down to bestFitMinSize) until the text fits.
+// Text: a UTF-8 label. The renderer lays it out inside the rect with the alignment, breaking lines
+// at the rect's width unless horizontalOverflow says otherwise; with best fit it shrinks the size
+// (down to bestFitMinSize) until the text, so broken, fits.
 #include <string>
 #include <utility>
 
 #include "platform/ui/graphic.h"
 
 namespace wk {
+
+enum class HorizontalWrapMode : uint8_t { kWrap, kOverflow };
 
 enum class TextAnchor : uint8_t {
   kUpperLeft, kUpperCenter, kUpperRight,
@@ -28,6 +31,7 @@ class Text : public Graphic {
   int bestFitMinSize = 10;
   int bestFitMaxSize = 40;
   float lineSpacing = 1.0f;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::kWrap;
   std::string font;  // the renderer's font name; empty for its default
 
  private:

@@ -79,6 +79,30 @@ void UiPainter::DrawUi(Painter2D& painter) {
   textures_ = nullptr;
 }
 
+bool UiPainter::CoversScreen(Vector2 screen) {
+  for (Canvas* canvas : EventSystem::Of(engine_).CanvasesInDrawOrder()) {
+    if (Covers(canvas->gameObject(), screen, 0)) return true;
+  }
+  return false;
+}
+
+bool UiPainter::Covers(GameObject& node, Vector2 screen, int depth) const {
+  if (!node.activeInHierarchy() || node.IsDestroying()) return false;
+  if (const auto* image = node.GetComponent<Image>(); image && image->enabled() && image->textureIndex() < 0 &&
+                                                      image->sprite().empty() && image->type() != ImageType::kFilled) {
+    const Rect r = image->ScreenRect(screen);
+    if (image->DrawColor().a >= 1.0f && r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= screen.x && r.yMax() >= screen.y) {
+      return true;
+    }
+  }
+  if (depth >= kCoverDepth) return false;
+  for (Transform* child : node.transform().children()) {
+    GameObject& go = child->gameObject();
+    if (!go.GetComponent<Canvas>() && Covers(go, screen, depth + 1)) return true;
+  }
+  return false;
+}
+
 // The forward twin of EventSystem::RaycastIn: keep the two walking the same objects.
 void UiPainter::DrawTree(GameObject& node) {
   if (!node.activeInHierarchy() || node.IsDestroying()) return;
@@ -149,11 +173,18 @@ void UiPainter::DrawRawImage(const RawImage& image, const Rect& rect, Color colo
   }
 }
 
+TextFlow UiPainter::FlowOf(const Text& text, const Rect& rect) {
+  TextFlow flow;
+  if (text.horizontalOverflow == HorizontalWrapMode::kWrap) flow.wrapWidth = rect.width;
+  flow.lineSpacing = text.lineSpacing;
+  return flow;
+}
+
 void UiPainter::DrawText(const Text& text, const Rect& rect, Color color) {
   if (text.text().empty()) return;
   const float pixelSize = PixelSize(text, rect, canvasScale_);
   if (pixelSize <= 0.0f) return;
-  painter_->DrawText(text.text(), rect, pixelSize, color, AlignOf(text.alignment()));
+  painter_->DrawText(text.text(), rect, pixelSize, color, AlignOf(text.alignment()), FlowOf(text, rect));
 }
 
 float UiPainter::PixelSize(const Text& text, const Rect& rect, float canvasScale) const {
@@ -167,8 +198,9 @@ int UiPainter::FitSize(const Text& text, const Rect& rect, float pixelsPerUnit) 
   constexpr float kSlack = 0.5f;  // rounding in the painter's layout
   const int smallest = std::max(1, text.bestFitMinSize);
   const int largest = std::max(smallest, text.bestFitMaxSize);
+  const TextFlow flow = FlowOf(text, rect);
   auto fits = [&](int size) {
-    const Vector2 m = painter_->MeasureText(text.text(), static_cast<float>(size) * pixelsPerUnit);
+    const Vector2 m = painter_->MeasureText(text.text(), static_cast<float>(size) * pixelsPerUnit, flow);
     return m.x <= rect.width + kSlack && m.y <= rect.height + kSlack;
   };
   int best = smallest;

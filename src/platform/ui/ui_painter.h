@@ -21,8 +21,10 @@
 //   RawImage  its texture (the library index in `texture`) over uvRect, or the plain colour.
 //   Text      at fontSize canvas units, so fontSize x the canvas scale factor x the layout scale
 //             of the rects above (a scale tween grows the label with its rect) in pixels, with
-//             the alignment. Best fit uses the largest whole size from bestFitMaxSize down to
-//             bestFitMinSize at which the text fits its rect, or bestFitMinSize when none does.
+//             the alignment, its line spacing, and its lines broken at the rect's width unless
+//             it overflows horizontally. Best fit uses the largest whole size from
+//             bestFitMaxSize down to bestFitMinSize at which the text, so broken, fits its rect,
+//             or bestFitMinSize when none does.
 //   A focused InputField adds a caret after the end of its text component's last line, drawn
 //   over its whole subtree, blinking every kCaretBlinkSeconds of unscaled time.
 //
@@ -52,10 +54,16 @@ class UiPainter : public UiDrawHook {
   explicit UiPainter(Engine& engine) : engine_(engine) {}
 
   void DrawUi(Painter2D& painter) override;
+  // True when a shown, fully opaque image near the top of a canvas (within kCoverDepth levels)
+  // fills the whole screen, as a menu's backdrop does.
+  bool CoversScreen(Vector2 screen) override;
+  static constexpr int kCoverDepth = 3;
 
  private:
   void DrawTree(GameObject& node);
+  bool Covers(GameObject& node, Vector2 screen, int depth) const;
   void DrawGraphic(const Graphic& graphic);
+  static TextFlow FlowOf(const Text& text, const Rect& rect);
   void DrawImage(const Image& image, const Rect& rect, Color color);
   void DrawRawImage(const RawImage& image, const Rect& rect, Color color);
   void DrawText(const Text& text, const Rect& rect, Color color);

@@ -1,6 +1,7 @@
 // Floating bars over objects and markers on the corner minimap.
 #include "platform/render/floating_bar.h"
 #include "platform/render/mini_map.h"
+#include "platform/render/texture.h"
 #include "render_fixture.h"
 
 namespace wk {
@@ -133,6 +134,38 @@ TEST_F(MiniMapTest, WithoutATargetTheMapCentresOnTheMainCamera) {
   Destroy(player);
   Frames(1);
   EXPECT_EQ(map->CentrePosition(engine), (Vector3{-40, 10, 5}));
+}
+
+TEST_F(MiniMapTest, WhatTheCameraSeesBeyondTheMapKeepsToItsEdgeAndTheRestIsLeftOut) {
+  // The camera at the origin looks north (+Z): a cube 200 ahead is on screen, one behind is not.
+  player->transform().SetPosition({0, 0, 0});
+  auto withBody = [&](Vector3 at) {
+    MiniMapMarker* m = Marker(at);
+    GameObject* body = engine.CreateGameObject("body", &m->transform());
+    body->AddComponent<MeshFilter>(PrimitiveMesh::Cube());
+    body->AddComponent<MeshRenderer>();
+    return m;
+  };
+  MiniMapMarker* ahead = withBody({60, 0, 200});
+  withBody({0, 0, -200});
+  Frames(1);  // the visibility pass
+  auto placed = map->PlaceMarkers(engine, 1280, 720);
+  ASSERT_EQ(placed.size(), 1u) << "only what is seen";
+  EXPECT_EQ(placed[0].marker, ahead);
+  const Rect r = map->ScreenRect(1280, 720);
+  EXPECT_NEAR(placed[0].position.y, r.yMax(), 1e-3f) << "on the north edge";
+  EXPECT_NEAR(placed[0].position.x, r.center().x + 100.0f * 60.0f / 200.0f, 1e-3f) << "in its direction";
+}
+
+TEST_F(MiniMapTest, TheWorldPictureUnderTheMapIsTheSquareAroundTheTarget) {
+  Rect uv;
+  EXPECT_FALSE(map->BackgroundUv(engine, uv)) << "no picture";
+  map->background = Texture::Solid("world", Color::green());
+  map->backgroundArea = {0, 0, 400, 400};
+  ASSERT_TRUE(map->BackgroundUv(engine, uv));
+  EXPECT_EQ(uv, Rect(50.0f / 400, 50.0f / 400, 100.0f / 400, 100.0f / 400));
+  map->rotateWithTarget = true;
+  EXPECT_FALSE(map->BackgroundUv(engine, uv)) << "a turning map shows no picture";
 }
 
 }  // namespace

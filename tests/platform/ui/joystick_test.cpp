@@ -57,13 +57,13 @@ TEST_F(JoystickTest, FingerDragReportsTheOffsetOverTheRadiusClampedToTheCircle) 
   EXPECT_EQ(handle->anchoredPosition(), Vector2::zero());
 }
 
-TEST_F(JoystickTest, VirtualInputRaisesTheSameSequence) {
+TEST_F(JoystickTest, VirtualInputRaisesTheSameSequenceAndReportsAHeldValueOnEveryFeed) {
   stick->SetVirtualInput({0, 1});
-  stick->SetVirtualInput({0, 1});  // unchanged: no event
+  stick->SetVirtualInput({0, 1});  // still held: heard again
   stick->SetVirtualInput({3, 4});
   stick->SetVirtualInput({0, 0});
-  stick->SetVirtualInput({0, 0});
-  ExpectSteps({{"start", {0, 1}}, {"drag", {0.6f, 0.8f}}, {"end", {0, 0}}});
+  stick->SetVirtualInput({0, 0});  // already let go: nothing
+  ExpectSteps({{"start", {0, 1}}, {"drag", {0, 1}}, {"drag", {0.6f, 0.8f}}, {"end", {0, 0}}});
 }
 
 TEST_F(JoystickTest, DeadZoneReadsAsCentre) {

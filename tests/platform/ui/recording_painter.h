@@ -21,6 +21,7 @@ struct PaintCall {
   std::string text;
   float pixelSize = 0.0f;
   TextAlign align = TextAlign::kUpperLeft;
+  TextFlow flow;
 };
 
 class RecordingPainter : public Painter2D {
@@ -45,25 +46,34 @@ class RecordingPainter : public Painter2D {
     call.texture = &t;
     call.uv = uv;
   }
-  void DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align) override {
+  void DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color c, TextAlign align,
+                const TextFlow& flow = {}) override {
     PaintCall& call = Add(PaintCall::Kind::kText, c);
     call.rect = box;
     call.text = std::string(utf8);
     call.pixelSize = pixelSize;
     call.align = align;
+    call.flow = flow;
   }
-  Vector2 MeasureText(std::string_view utf8, float pixelSize) override {
+  // Every character `advance` × the size wide, lines one size high; wrapping breaks anywhere.
+  Vector2 MeasureText(std::string_view utf8, float pixelSize, const TextFlow& flow = {}) override {
     ++measures;
+    const float glyph = advance * pixelSize;
+    const int perLine = flow.wrapWidth > 0.0f ? std::max(1, static_cast<int>((flow.wrapWidth + 0.5f) / glyph)) : 1 << 30;
     int lines = 1, column = 0, widest = 0;
     for (char ch : utf8) {
       if (ch == '\n') {
         ++lines;
         column = 0;
       } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+        if (column == perLine) {
+          ++lines;
+          column = 0;
+        }
         widest = std::max(widest, ++column);
       }
     }
-    return {static_cast<float>(widest) * advance * pixelSize, static_cast<float>(lines) * pixelSize};
+    return {static_cast<float>(widest) * glyph, static_cast<float>(lines) * pixelSize};
   }
   void PushClip(const Rect&) override {}
   void PopClip() override {}

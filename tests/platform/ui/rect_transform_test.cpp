@@ -1,6 +1,7 @@
 // Layout of rects in canvas units and screen pixels, at the reference size and on a wide phone.
 #include <cmath>
 
+#include "platform/ui/orientation_layout.h"
 #include "ui_fixture.h"
 
 namespace wk {
@@ -52,6 +53,63 @@ TEST_F(RectTransformTest, ScaleFactorFollowsTheMatchBetweenWidthAndHeight) {
     canvas->matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.factor, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
+}
+
+TEST_F(RectTransformTest, ExpandKeepsTheWholeReferenceOnScreenAtAnyShape) {
+  canvas->screenMatchMode = CanvasScreenMatchMode::kExpand;
+  struct Case {
+    Vector2 screen;
+    float factor;
+  } cases[] = {{kReference, 1.0f}, {{1920, 1080}, 1.5f}, {{720, 1280}, 0.5625f}, {{640, 360}, 0.5f}, {kWide, 1.5f}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.factor, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    const Vector2 units = canvas->CanvasSize(c.screen);
+    EXPECT_GE(units.x, 1280.0f - 0.01f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_GE(units.y, 720.0f - 0.01f) << c.screen.x << "x" << c.screen.y;
+  }
+}
+
+TEST_F(RectTransformTest, APortraitReferenceServesWhileTheScreenIsTallerThanWide) {
+  canvas->screenMatchMode = CanvasScreenMatchMode::kExpand;
+  canvas->portraitReferenceResolution = {720, 1280};
+  EXPECT_NEAR(canvas->ScaleFactor({720, 1280}), 1.0f, 1e-4f);
+  EXPECT_NEAR(canvas->ScaleFactor({1080, 1920}), 1.5f, 1e-4f);
+  EXPECT_NEAR(canvas->ScaleFactor({1280, 720}), 1.0f, 1e-4f) << "landscape keeps its own";
+  EXPECT_NEAR(canvas->ScaleFactor({720, 720}), 0.5625f, 1e-4f) << "a square screen is not upright";
+}
+
+TEST_F(RectTransformTest, AnOrientationLayoutMovesItsObjectWhenTheScreenTurns) {
+  RectTransform& rt = Make({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {-300, 20}, {200, 60});
+  auto* layout = rt.gameObject().AddComponent<OrientationLayout>();
+  layout->SetPortrait({{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40}, {600, 80}});
+  RectTransform& hidden = Make({0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
+  hidden.gameObject().AddComponent<OrientationLayout>()->SetPortrait({{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
+  hidden.gameObject().SetActive(false);
+
+  Screen::SetSize(720, 1280);
+  engine.Frame(0.0);
+  EXPECT_EQ(rt.anchorMin(), Vector2(0.5f, 1.0f));
+  EXPECT_EQ(rt.anchoredPosition(), Vector2(0, -40));
+  EXPECT_EQ(rt.sizeDelta(), Vector2(600, 80));
+  EXPECT_EQ(hidden.anchoredPosition(), Vector2(10, 10)) << "an inactive object waits";
+  hidden.gameObject().SetActive(true);
+  EXPECT_EQ(hidden.anchoredPosition(), Vector2(-10, -10)) << "and takes its place as it shows";
+
+  Screen::SetSize(1280, 720);
+  engine.Frame(0.0);
+  EXPECT_EQ(rt.anchorMin(), Vector2(0.5f, 0.0f));
+  EXPECT_EQ(rt.pivot(), Vector2(0.5f, 0.0f));
+  EXPECT_EQ(rt.anchoredPosition(), Vector2(-300, 20)) << "back where it was made";
+  EXPECT_EQ(rt.sizeDelta(), Vector2(200, 60));
+
+  // Made while the screen is upright: in its upright place at once, its own place kept for later.
+  Screen::SetSize(720, 1280);
+  RectTransform& late = Make({0, 0}, {0, 0}, {0, 0}, {5, 5}, {40, 40});
+  late.gameObject().AddComponent<OrientationLayout>()->SetPortrait({{1, 0}, {1, 0}, {1, 0}, {-5, 5}, {40, 40}});
+  EXPECT_EQ(late.anchoredPosition(), Vector2(-5, 5));
+  Screen::SetSize(1280, 720);
+  engine.Frame(0.0);
+  EXPECT_EQ(late.anchoredPosition(), Vector2(5, 5));
 }
 
 TEST_F(RectTransformTest, DegenerateSettingsScaleByOne) {

@@ -1,5 +1,6 @@
 // What the UI painter draws and in what order: canvases by sort order, trees depth-first in
 // sibling order (the reverse of hit testing), skipped objects, colours, textures.
+#include <functional>
 #include <map>
 
 #include "platform/render/texture_library.h"
@@ -182,6 +183,36 @@ TEST_F(UiPainterColourTest, ImagesDrawTheirTextureByIndexOrSpriteNameAndThePlain
   EXPECT_EQ(calls[4].rect, Rect(425, 0, 50, 100)) << "half as wide as tall, centred";
   EXPECT_EQ(calls[5].texture, lib.Get(wide).get());
   EXPECT_EQ(calls[5].uv, raw->uvRect);
+}
+
+TEST_F(UiPainterOrderTest, OnlyAShownOpaquePlainImageFillingTheScreenCoversTheWorld) {
+  const Vector2 screen{1280, 720};
+  struct Case {
+    const char* what;
+    std::function<void(Image&)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"an opaque backdrop", [](Image&) {}, true},
+      {"a translucent one", [](Image& i) { i.set_color(Color(0, 0, 0, 0.9f)); }, false},
+      {"one short of the edge", [](Image& i) { RectTransform::Of(i.gameObject()).set_sizeDelta({1279, 720}); }, false},
+      {"a hidden one", [](Image& i) { i.gameObject().SetActive(false); }, false},
+      {"a disabled one", [](Image& i) { i.set_enabled(false); }, false},
+      {"a textured one", [](Image& i) { i.set_sprite("ui/sky"); }, false},
+  };
+  for (const Case& c : cases) {
+    GameObject* menu = Place("menu", {0, 0}, {100, 100});
+    Image* backdrop = Colored("backdrop", Color::black(), {-10, -10}, {1300, 740}, menu);
+    c.change(*backdrop);
+    EXPECT_EQ(ui.CoversScreen(screen), c.covers) << c.what;
+    engine.Destroy(menu);
+    Frames(1);
+  }
+  // Deeper than a backdrop sits (a picture inside a page inside a panel …): not looked for.
+  GameObject* parent = Place("level0", {0, 0}, {1280, 720});
+  for (int depth = 1; depth <= UiPainter::kCoverDepth; ++depth) parent = Place("level", {0, 0}, {1280, 720}, parent);
+  Colored("deep", Color::black(), {0, 0}, {1280, 720}, parent);
+  EXPECT_FALSE(ui.CoversScreen(screen));
 }
 
 }  // namespace

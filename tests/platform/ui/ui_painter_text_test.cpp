@@ -63,40 +63,52 @@ TEST_F(UiPainterTextTest, ATextGrowsWithTheScaleOfTheRectsAboveIt) {
 }
 
 struct FitCase {
-  float boxWidth;
+  Vector2 box;
   const char* text;
+  bool wraps;
   int expected;
 };
 
 class UiPainterBestFitTest : public UiPainterTextTest, public ::testing::WithParamInterface<FitCase> {};
 
-// Each code point is half the size wide and a line is the size high (RecordingPainter).
+// Each code point is half the size wide and a line is the size high (RecordingPainter), and a
+// wrapped line breaks after as many code points as fit.
 TEST_P(UiPainterBestFitTest, ShrinksUntilTheTextFitsDownToTheMinimum) {
   const FitCase& fc = GetParam();
-  Text* t = Label(fc.text, {0, 0}, {fc.boxWidth, 100}, 14);
+  Text* t = Label(fc.text, {0, 0}, fc.box, 14);
   t->set_resizeTextForBestFit(true);
+  t->horizontalOverflow = fc.wraps ? HorizontalWrapMode::kWrap : HorizontalWrapMode::kOverflow;
   t->bestFitMinSize = 10;
   t->bestFitMaxSize = 40;
   Draw();
-  EXPECT_FLOAT_EQ(OnlyText().pixelSize, static_cast<float>(fc.expected));
+  const test::PaintCall& call = OnlyText();
+  EXPECT_FLOAT_EQ(call.pixelSize, static_cast<float>(fc.expected));
+  EXPECT_FLOAT_EQ(call.flow.wrapWidth, fc.wraps ? fc.box.x : 0.0f) << "drawn as it was measured";
   EXPECT_LE(painter.measures, 8) << "a search, not a walk through every size";
 }
 
+constexpr const char* kTen = "一二三四五六七八九十";
+constexpr const char* kForty = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+
 INSTANTIATE_TEST_SUITE_P(Boxes, UiPainterBestFitTest,
-                         ::testing::Values(FitCase{400, "一二三四五六七八九十", 40},   // room to spare: the largest
-                                           FitCase{120, "一二三四五六七八九十", 24},   // 10 x 24 / 2 = 120
-                                           FitCase{119, "一二三四五六七八九十", 23},
-                                           FitCase{30, "一二三四五六七八九十", 10},    // never below the minimum
-                                           FitCase{400, "一\n二\n三\n四", 25}),  // four lines in 100 high
+                         ::testing::Values(FitCase{{400, 100}, kTen, false, 40},  // room to spare: the largest
+                                           FitCase{{120, 100}, kTen, false, 24},  // 10 x 24 / 2 = 120
+                                           FitCase{{119, 100}, kTen, false, 23},
+                                           FitCase{{30, 100}, kTen, false, 10},  // never below the minimum
+                                           FitCase{{400, 100}, "一\n二\n三\n四", false, 25},  // four lines in 100 high
+                                           FitCase{{120, 50}, kTen, true, 25},     // two lines of nine and one
+                                           FitCase{{200, 100}, kForty, true, 28}),  // three lines of fourteen
                          [](const ::testing::TestParamInfo<FitCase>& info) {
-                           return "Box" + std::to_string(static_cast<int>(info.param.boxWidth)) + "Wide_" +
-                                  std::to_string(info.index);
+                           return "Box" + std::to_string(static_cast<int>(info.param.box.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.box.y)) +
+                                  (info.param.wraps ? "Wrapped_" : "_") + std::to_string(info.index);
                          });
 
 TEST_F(UiPainterTextTest, BestFitMeasuresInScreenPixels) {
   Screen::SetSize(2560, 1440);
   painter.size = {2560, 1440};
-  Text* t = Label("一二三四五六七八九十", {0, 0}, {120, 100}, 14);
+  Text* t = Label(kTen, {0, 0}, {120, 100}, 14);
+  t->horizontalOverflow = HorizontalWrapMode::kOverflow;
   t->set_resizeTextForBestFit(true);
   Draw();
   EXPECT_FLOAT_EQ(OnlyText().pixelSize, 48.0f) << "24 canvas units at two pixels each";

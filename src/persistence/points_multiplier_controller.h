@@ -11,7 +11,7 @@
 
 namespace wk {
 
-class PointsMultiplayerController {
+class PointsMultiplierController {
  public:
   using Clock = std::chrono::system_clock;
   using WallClock = std::function<Clock::time_point()>;
@@ -20,9 +20,9 @@ class PointsMultiplayerController {
   static inline float maxDuration = 0.0f;  // seconds a multiplier lasts; set by SetReskinDetails
 
   // Starts `multiplier` for maxDuration seconds from now.
-  static void SetMultiplayer(int32_t multiplier);
+  static void SetMultiplier(int32_t multiplier);
   // The active multiplier, or -1 when none is active (callers treat only > 1 as active).
-  static int32_t GetMultiplayer();
+  static int32_t GetMultiplier();
   // When the multiplier ends; now when none is stored or the stored text cannot be read.
   static Clock::time_point GetExpiryDateTime();
   static void SetReskinDetails(int32_t bonusTime);

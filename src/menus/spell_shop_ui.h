@@ -1,5 +1,5 @@
 #pragma once
-// CraftItemsUI: the spell shop page. It shows the points; its MagicSpellButtons sell the charges.
+// SpellShopUI: the spell shop page. It shows the points; its MagicSpellButtons sell the charges.
 #include "widgets/base_ui_panel.h"
 
 namespace wk {
@@ -7,7 +7,7 @@ namespace wk {
 class MenuUI;
 class Text;
 
-class CraftItemsUI : public BaseUIPanel {
+class SpellShopUI : public BaseUIPanel {
  public:
   Ref<MenuUI> menuUI;
   Ref<Text> totalAdventurePointsText;

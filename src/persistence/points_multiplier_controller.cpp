@@ -1,4 +1,4 @@
-#include "persistence/points_multiplayer_controller.h"
+#include "persistence/points_multiplier_controller.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,7 +24,7 @@ bool ReadField(std::string_view text, size_t pos, size_t width, int& out) {
 
 }  // namespace
 
-std::string PointsMultiplayerController::FormatLocalDateTime(Clock::time_point t) {
+std::string PointsMultiplierController::FormatLocalDateTime(Clock::time_point t) {
   std::time_t seconds = Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -33,11 +33,10 @@ std::string PointsMultiplayerController::FormatLocalDateTime(Clock::time_point t
   return text;
 }
 
-std::optional<PointsMultiplayerController::Clock::time_point> PointsMultiplayerController::ParseLocalDateTime(
+std::optional<PointsMultiplierController::Clock::time_point> PointsMultiplierController::ParseLocalDateTime(
     std::string_view text) {
   // Exactly "YYYY-MM-DD HH:MM:SS".
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-      text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   int year, month, day, hour, minute, second;
@@ -62,19 +61,19 @@ std::optional<PointsMultiplayerController::Clock::time_point> PointsMultiplayerC
   return Clock::from_time_t(t);
 }
 
-void PointsMultiplayerController::SetReskinDetails(int32_t bonusTime) {
+void PointsMultiplierController::SetReskinDetails(int32_t bonusTime) {
   timeInMinutesFor2X = bonusTime;
   maxDuration = static_cast<float>(bonusTime) * 60.0f;
 }
 
-void PointsMultiplayerController::SetMultiplayer(int32_t multiplier) {
+void PointsMultiplierController::SetMultiplier(int32_t multiplier) {
   auto duration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxDuration));
   PlayerPrefs::SetInt(kActiveKey, multiplier);
   PlayerPrefs::SetString(kExpiryKey, FormatLocalDateTime(Now() + duration));
   PlayerPrefs::Flush();
 }
 
-int32_t PointsMultiplayerController::GetMultiplayer() {
+int32_t PointsMultiplierController::GetMultiplier() {
   if (!PlayerPrefs::HasKey(kExpiryKey)) return -1;
   std::optional<Clock::time_point> expiry = ParseLocalDateTime(PlayerPrefs::GetString(kExpiryKey));
   // The stored end has whole seconds, so now is compared at that resolution too.
@@ -87,7 +86,7 @@ int32_t PointsMultiplayerController::GetMultiplayer() {
   return -1;
 }
 
-PointsMultiplayerController::Clock::time_point PointsMultiplayerController::GetExpiryDateTime() {
+PointsMultiplierController::Clock::time_point PointsMultiplierController::GetExpiryDateTime() {
   std::optional<Clock::time_point> expiry;
   if (PlayerPrefs::HasKey(kExpiryKey)) expiry = ParseLocalDateTime(PlayerPrefs::GetString(kExpiryKey));
   return expiry ? *expiry : Now();

@@ -1,4 +1,4 @@
-#include "menus/craft_items_ui.h"
+#include "menus/spell_shop_ui.h"
 
 #include "common/text_format.h"
 #include "persistence/controller.h"
@@ -6,7 +6,7 @@
 
 namespace wk {
 
-void CraftItemsUI::UpdateUI() {
+void SpellShopUI::UpdateUI() {
   if (totalAdventurePointsText) totalAdventurePointsText->set_text(FormatThousands(Controller::GetCurrency()));
 }
 

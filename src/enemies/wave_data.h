@@ -1,6 +1,6 @@
 #pragma once
-// The battles mode's level data: a level is a list of waves, a wave a list of enemy templates
-// with how many copies of each it drops.
+// Enemy lists by template: what the population places (EnemyData, a template path and a count) and
+// a battle level (WaveGroup: waves, each a list of templates with how many copies it drops).
 #include <string>
 #include <vector>
 

@@ -41,7 +41,8 @@ void Autopilot::Tick(Engine& engine) {
   GameController* gc = run ? run->game.get() : nullptr;
   if (!gc) return;
   run_ = run;
-  if (!start_.started()) {
+  if (!startsRun_ && !run->player) return;  // until the run it plays has begun
+  if (startsRun_ && !start_.started()) {
     if (start_.Tick(engine, *run)) activity_ = "starting";
     return;
   }
@@ -253,7 +254,9 @@ bool Autopilot::Survive(HxPlayer& player) {
   float reach = player.tuning.attackRadius * 0.8f;
   if (to.magnitude() > reach) {
     activity_ = "hunting";
-    Steer(player, to, 1.0f);
+    // Close by but well off to the side, it is faced on the spot: running on would only circle it.
+    const bool aside = to.magnitude() < 12.0f && std::fabs(TurnTowards(player.transform(), to)) >= 1.0f;
+    Steer(player, to, aside ? 0.0f : 1.0f);
     return true;
   }
   activity_ = "biting";

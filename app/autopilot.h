@@ -30,7 +30,9 @@ namespace wk::app {
 
 class Autopilot {
  public:
-  explicit Autopilot(uint32_t seed) : rng_(seed) {}
+  // `startsRun`: it presses offline play itself; otherwise it waits for a run someone else
+  // started (a battle level) and plays that.
+  explicit Autopilot(uint32_t seed, bool startsRun = true) : rng_(seed), startsRun_(startsRun) {}
   // Called before each frame.
   void Tick(Engine& engine);
   const std::string& activity() const { return activity_; }
@@ -41,7 +43,7 @@ class Autopilot {
   int casts() const { return casts_; }
   int meals() const { return meals_; }
   int drinks() const { return drinks_; }
-  // Why and when the creature died ("" while alive): "health", "hunger" or "water".
+  // Why and when the creature died ("" while alive): "health", "hunger", "water" or "time".
   const std::string& causeOfDeath() const { return deaths_.causeOfDeath(); }
   double deathAt() const { return deaths_.deathAt(); }
   const DeathWatch& deaths() const { return deaths_; }
@@ -74,6 +76,7 @@ class Autopilot {
   SceneRun sceneRun_;
   RunServices* run_ = nullptr;  // this frame's, taken at the start of Tick
   Random rng_;
+  bool startsRun_ = true;
   Goal goal_ = Goal::kWander;
   double goalLeft_ = 0.0;
   double sinceProgress_ = 0.0;

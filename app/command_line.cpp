@@ -11,6 +11,9 @@
 namespace wk::app {
 namespace {
 
+constexpr int kBattleLevels = 12;
+constexpr double kBattleSeconds = 180.0;
+
 double ParseSeconds(const std::string& flag, const std::string& v) {
   char* end = nullptr;
   errno = 0;
@@ -55,10 +58,14 @@ std::string VariantList() {
 std::string UsageText() {
   return "usage: wildkin [flags]\n"
          "  --headless            run without window or sound device, on fixed 1/60 s frames\n"
-         "  --seconds S           game time to run headless (default 60)\n"
+         "  --seconds S           game time to run headless (default 60; 180 with --battle)\n"
          "  --autopilot           a built-in bot plays\n"
          "  --play                headless: start offline play and leave the creature alone\n"
-         "  --variant NAME        creature variant: " + VariantList() + " (default Amberfall)\n"
+         "  --battle N            start battle level N (1-12) at once, locked or not; a headless\n"
+         "                        run ends once the level is decided and the menu is back\n"
+         "  --variant NAME        creature variant: " +
+         VariantList() +
+         " (default Amberfall)\n"
          "  --data-dir DIR        where preferences live (default $XDG_DATA_HOME/wildkin)\n"
          "  --seed N              seed of the world and of every random draw (default 1)\n"
          "  --report json         print a JSON report of the run on stdout at exit\n"
@@ -85,6 +92,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       o.autopilot = true;
     } else if (a == "--play") {
       o.play = true;
+    } else if (a == "--battle") {
+      o.battle = static_cast<int>(ParseInteger(a, value(), 1, kBattleLevels));
     } else if (a == "--seconds") {
       o.seconds = ParseSeconds(a, value());
       o.secondsGiven = true;
@@ -117,6 +126,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.play && o.autopilot) throw UsageError("--play leaves the creature alone; drop --autopilot or --play");
+  if (o.play && o.battle) throw UsageError("--play starts the open world; drop --play or --battle");
+  // Time for the countdown, the camera's opening move and the way back to the menu.
+  if (o.battle && !o.secondsGiven) o.seconds = kBattleSeconds;
   if (o.play && !o.screenshot.empty()) throw UsageError("--play runs headless; drop --screenshot");
   if (o.play) o.headless = true;
   if (!o.screenshot.empty() && o.headless) throw UsageError("--screenshot needs a window; drop --headless");

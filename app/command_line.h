@@ -13,6 +13,7 @@ struct Options {
   bool headless = false;
   bool autopilot = false;
   bool play = false;          // headless offline run with nobody at the keys
+  int battle = 0;             // a battle level to start instead of the menu (0: none)
   double seconds = 60.0;      // game frame time to run headless
   bool secondsGiven = false;
   std::string variant = "Amberfall";

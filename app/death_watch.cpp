@@ -19,6 +19,8 @@ void DeathWatch::Tick(Engine& engine, const RunServices& run) {
   cause_ = "health";
   GameUI* hud = run.hud ? run.hud->gameUI.get() : nullptr;
   if (!hud) return;
+  // No bar empty: a battle's clock ran out.
+  if (hud->healthSlider && hud->healthSlider->CurrentValue() > 0.0f) cause_ = "time";
   if (hud->hungerSlider && hud->hungerSlider->CurrentValue() <= 0.0f) cause_ = "hunger";
   if (hud->thirstSlider && hud->thirstSlider->CurrentValue() <= 0.0f) cause_ = "water";
   if (hud->healthSlider && hud->healthSlider->CurrentValue() <= 0.0f) cause_ = "health";

@@ -1,7 +1,7 @@
 #pragma once
 // Notes why and when the player's creature died, for the run report: "health", "hunger" or
-// "water", whichever bar is empty (an empty health bar wins), at the game time it was first seen
-// dead.
+// "water", whichever bar is empty (an empty health bar wins), or "time" when none is (a battle's
+// clock ran out), at the game time it was first seen dead.
 #include <string>
 
 namespace wk {

@@ -78,12 +78,20 @@ void GameSession::Boot() {
   VisibilitySystem::Install(engine_);
   content::RegisterContent(engine_, content::ContentOptions{variant, options_.seed});
   engine_.scenes().LoadScene(content::kFirstScene);
-  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed);
+  // With --battle the level starts the run; the autopilot only plays it.
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(options_.seed, options_.battle == 0);
+  if (options_.battle) battleStart_ = std::make_unique<BattleStart>(options_.battle);
   if (options_.play) playStart_ = std::make_unique<OfflineStart>();
   wallStart_ = std::chrono::steady_clock::now();
 }
 
 bool GameSession::Frame(double dt) {
+  if (battleStart_) {
+    if (RunServices* run = sceneRun_.Get(engine_)) {
+      battleStart_->Tick(*run);
+      battle_.Tick(*run);
+    }
+  }
   if (autopilot_) autopilot_->Tick(engine_);
   if (playStart_) {
     if (RunServices* run = sceneRun_.Get(engine_); run && playStart_->Tick(engine_, *run)) playDeaths_.Tick(engine_, *run);
@@ -96,7 +104,7 @@ bool GameSession::Frame(double dt) {
 void GameSession::RunHeadless(double seconds) {
   const long frames = static_cast<long>(seconds * 60.0 + 0.5);
   for (long i = 0; i < frames; ++i) {
-    if (!Frame(1.0 / 60.0)) break;
+    if (!Frame(1.0 / 60.0) || battle_.backAtMenu()) break;
   }
 }
 
@@ -140,6 +148,7 @@ JsonObject GameSession::Report() {
     o.Add("deathAt", deaths->deathAt());
   }
   if (autopilot_) o.Add("autopilot", AutopilotReport(*autopilot_));
+  if (battle_.seen()) o.Add("battle", battle_.Report());
   if (PlayerPrefs::installed()) {
     JsonObject spells;
     const SpellCharges charges;  // the stored counts, with or without a run

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "autopilot.h"
+#include "battle_start.h"
+#include "battle_watch.h"
 #include "command_line.h"
 #include "death_watch.h"
 #include "offline_start.h"
@@ -32,7 +34,8 @@ class GameSession {
   void Boot();
   // One frame of `dt` seconds; returns false once the game asked to quit.
   bool Frame(double dt);
-  // Runs S × 60 frames of 1/60 s (whatever the time scale).
+  // Runs S × 60 frames of 1/60 s (whatever the time scale); with --battle it ends early once
+  // the level is decided and the menu is back.
   void RunHeadless(double seconds);
   // Flushes preferences; safe to call more than once.
   void Shutdown();
@@ -54,6 +57,9 @@ class GameSession {
   // --play: the run is started from the menu and then left alone.
   std::unique_ptr<OfflineStart> playStart_;
   DeathWatch playDeaths_;
+  // --battle N: the level started at once, and what the report says about it.
+  std::unique_ptr<BattleStart> battleStart_;
+  BattleWatch battle_;
   DesktopControls* controls_ = nullptr;  // owned by the engine
   long frames_ = 0;
   std::chrono::steady_clock::time_point wallStart_;

@@ -6,6 +6,8 @@
 #include "enemies/enemy_generator.h"
 #include "gameflow/ui_controller.h"
 #include "menus/menu_ui.h"
+#include "modes/battles_controller.h"
+#include "modes/battles_run_mode.h"
 #include "persistence/controller.h"
 #include "persistence/points_multiplier_controller.h"
 #include "platform/input/input.h"
@@ -127,6 +129,11 @@ Routine GameController::AutoStartRoutine() {
       if (menu) menu->PlayOfflineGame();
       break;
     case RestartType::kBattles:
+      // The level played before the reload; a level that cannot start leaves the menu open.
+      if (BattlesController* levels = run ? OfferedBattleLevels(*run) : nullptr) {
+        levels->Init(BattlesController::lastLevelNumber);
+      }
+      break;
     case RestartType::kNone:
       break;
   }

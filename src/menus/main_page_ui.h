@@ -30,7 +30,7 @@ class MainPageUI : public BaseUIPanel {
   Ref<GameObject> moreGamesObj;
   Ref<GameObject> mainItemsObj;     // online, offline, battles
   Ref<GameObject> offlineItemsObj;  // start offline, back
-  Ref<GameObject> battleItemsObj;   // start battles (once battles exist), back
+  Ref<GameObject> battleItemsObj;   // the battle levels (BattleItems), back
   Ref<GameObject> onlineItemsObj;   // what online play shows until rooms exist, back
   Ref<GameObject> runItemsObj;      // continue, restart: instead of the ways to play during a run
   Ref<Toggle> mainToggle;
@@ -59,6 +59,7 @@ class MainPageUI : public BaseUIPanel {
   void OnOfflineGamePressed();
   void OnStartOfflineGamePressed();
   void OnBattlePressed();
+  // Battles chosen and the run started: what a battle level's start begins with.
   void OnStartBattlesGamePressed();
   void OnOfflineBackPressed();
   void OnBattlesBackPressed();

@@ -1,22 +1,30 @@
 #pragma once
 // BattlesRunMode: a battle level. The creature is placed without the open world's population or
-// surprise boxes; the HUD shows the countdown. Defeat (or the clock) shows its text and goes back
-// to the menu three seconds later; a win shows the points and does the same.
-// Seam: the timed waves, the countdown, stars and level unlocks arrive with the battles mode.
+// surprise boxes; the HUD shows the countdown. The level itself (waves, countdown, stars) is the
+// scene's BattlesController. Defeat (or the clock) shows its text with its sound and goes back to
+// the menu three seconds later; a win shows the points and does the same. A run ends once: a
+// death after the win, or a win after the defeat, changes nothing.
 #include "common/run_mode.h"
 
 namespace wk {
+
+class BattlesController;
 
 class BattlesRunMode : public RunMode {
  public:
   static constexpr float kBackToMenuDelay = 3.0f;
   static constexpr int kWinPoints = 4000;
 
+  Ref<BattlesController> battles;  // optional: a scene without battle levels
+
   RunModeKind Kind() const override { return RunModeKind::kBattles; }
   void BeginRun() override;
-  void OnPlayerPlaced() override {}  // Seam: the arena music plays here.
-  void OnKill(Enemy&) override {}    // Seam: the waves count their kills here.
-  // The defeat text, or with health left (the clock ran out) the out-of-time text.
+  void OnPlayerPlaced() override {}
+  // Wave enemies are counted by the level through their own deaths (the creature's, a spell's
+  // or the family's kills alike).
+  void OnKill(Enemy&) override {}
+  // The level ends; the defeat text, or with health left (the clock ran out) the out-of-time
+  // text, each with its sound.
   void OnPlayerDied() override;
   // The clock ends the run as an empty bar does.
   void OnTimeOut() override;
@@ -34,5 +42,9 @@ class BattlesRunMode : public RunMode {
   void ShowBattlesGameOverItems() { EndRun(); }
   void ShowBattlesWonAfterDelay();
 };
+
+// The battles mode the scene offers, and its levels (null when there are none).
+BattlesRunMode* OfferedBattles(const RunServices& run);
+BattlesController* OfferedBattleLevels(const RunServices& run);
 
 }  // namespace wk

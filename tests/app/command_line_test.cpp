@@ -26,6 +26,10 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(play.play);
   EXPECT_TRUE(play.headless) << "--play runs headless";
   EXPECT_FALSE(play.autopilot);
+  const Options battle = ParseCommandLine({"--headless", "--battle", "12", "--autopilot"});
+  EXPECT_EQ(battle.battle, 12);
+  EXPECT_DOUBLE_EQ(battle.seconds, 180.0) << "time for a whole level";
+  EXPECT_DOUBLE_EQ(ParseCommandLine({"--battle", "3", "--seconds", "20"}).seconds, 20.0);
 }
 
 TEST(CommandLineTest, DefaultsToTheFirstVariant) { EXPECT_EQ(ParseCommandLine({}).variant, "Amberfall"); }
@@ -53,6 +57,10 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheProblem) {
       {{"--headless", "--report", "json", "--report-every", "0"}, "positive number"},
       {{"--play", "--autopilot"}, "--autopilot or --play"},
       {{"--play", "--screenshot", "a.png"}, "headless"},
+      {{"--battle", "0"}, "from 1 to 12"},
+      {{"--battle", "13"}, "from 1 to 12"},
+      {{"--battle", "two"}, "from 1 to 12"},
+      {{"--play", "--battle", "1"}, "--play or --battle"},
   };
   for (const Case& c : cases) {
     try {

@@ -130,3 +130,29 @@ TEST_F(GameSessionTest, PlayStartsAnOfflineRunAndLeavesTheCreatureWhereItSpawned
 
 }  // namespace
 }  // namespace wk::app
+
+namespace wk::app {
+namespace {
+
+// --battle 1 --autopilot: the level starts without the menu, the bot fights its two waves, and
+// the run ends once the level is decided and the menu is back; the report says how it went.
+TEST_F(GameSessionTest, ABattleLevelIsPlayedAtOnceAndReported) {
+  Options o = HeadlessIn(dir);
+  o.battle = 1;
+  o.autopilot = true;
+  o.seconds = 180.0;
+  GameSession session(o);
+  session.Boot();
+  session.RunHeadless(o.seconds);
+  const std::string report = session.Report().str();
+  EXPECT_NE(report.find("\"battle\":{\"level\":1,\"outcome\":\"won\",\"won\":true,\"stars\":3,"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("\"enemiesKilled\":2,\"enemiesTotal\":2}"), std::string::npos) << report;
+  GameController* gc = session.engine().FindObjectOfType<GameController>();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_FALSE(gc->run->player) << "back on the menu";
+  EXPECT_LT(session.engine().time().time, 150.0) << "the run ended with the level";
+}
+
+}  // namespace
+}  // namespace wk::app

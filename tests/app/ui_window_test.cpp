@@ -6,6 +6,8 @@
 #include "demo_scene.h"
 #include "desktop/screenshot.h"
 #include "game_session.h"
+#include "menus/battle_button.h"
+#include "menus/star_group.h"
 #include "platform/render/visibility_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -189,6 +191,43 @@ TEST_F(UiWindowTest, TheMainPageAndTheSpellShopShowTheirTexts) {
   }
   EXPECT_GT(bright, 200) << "texts drawn on the dark page";
   renderer->SetUiHook(nullptr);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+// The battles page: twelve level buttons with their numbers and stars; a won level's stars are gold.
+TEST_F(UiWindowTest, TheBattlesPageShowsTheLevelsWithTheirStars) {
+  test::ResetProgressionRunTimeState();
+  test::ScopedTempDir dir;
+  app::Options options;
+  options.dataDir = dir.path().string();
+  app::GameSession session(options);
+  session.Boot();
+  BattleButton::SetStars(1, 3);
+  UiPainter ui(session.engine());
+  Render(session.engine(), ui, 3);
+  GameObject* battles = session.engine().Find("BattlesButton");
+  ASSERT_NE(battles, nullptr);
+  battles->GetComponent<Button>()->Press();
+  Picture page = Render(session.engine(), ui, 3);
+  Keep("menu_battles_page.png");
+  std::vector<BattleButton*> levels = session.engine().FindObjectsOfType<BattleButton>();
+  ASSERT_EQ(levels.size(), 12u);
+  for (BattleButton* level : levels) {
+    const Image& face = *level->gameObject().GetComponentInChildren<Button>()->GetComponent<Image>();
+    const Rect r = face.ScreenRect();
+    EXPECT_TRUE(Near(At(page, r.x + 6, r.center().y), face.DrawColor(), 16)) << "level " << level->levelNumber;
+    const Rect star = level->stars[0]->filledStar->ScreenRect();
+    const bool gold = Near(At(page, star.center().x, star.center().y), Color::FromBytes(250, 210, 60), 30);
+    EXPECT_EQ(gold, level->levelNumber == 1) << "level " << level->levelNumber;
+  }
+  renderer->SetUiHook(nullptr);
+  session.Shutdown();
+  test::ResetProgressionRunTimeState();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(MainPageTest, EachWayToPlayOpensItsGroupWithItsFirstButtonSelected) {
     const char* hostCall;
   } cases[] = {
       {"MainItems/OfflineButton", "OfflineItems", "StartOfflineButton", nullptr, "ShowCpAd"},
-      {"MainItems/BattlesButton", "BattleItems", "BackButton", "战斗模式即将开放", "ShowCpAd"},
+      {"MainItems/BattlesButton", "BattleItems", "LevelButton", nullptr, "ShowCpAd"},  // level 1
       {"MainItems/OnlineButton", "OnlineItems", "BackButton", "联机模式即将开放", "ShowCpAd"},
   };
   for (const Case& c : cases) {

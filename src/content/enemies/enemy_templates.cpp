@@ -172,10 +172,9 @@ void RegisterEnemyTemplates(Engine& engine) {
   for (int kind = 1; kind <= kKinds; ++kind) {
     const EnemySpec& s = EnemySpecFor(kind);
     engine.resources().RegisterAsset<AnimatorController>(ControllerPath(kind), BuildEnemyAnimator(s));
-    engine.resources().RegisterTemplate(
-        EnemyTemplatePath(kind),
-        Template{std::string("Enemy_") + std::to_string(kind), Vector3::zero(), Quaternion::identity(),
-                 [kind](GameObject& root) { BuildEnemy(root, kind); }});
+    engine.resources().RegisterTemplate(EnemyTemplatePath(kind),
+                                        Template{s.name, Vector3::zero(), Quaternion::identity(),
+                                                 [kind](GameObject& root) { BuildEnemy(root, kind); }});
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The normal enemies, one template per kind k at "NormalEnemies/Enemy_k" (k = 1..6, see
-// enemy_specs.h), each built from primitive meshes:
+// enemy_specs.h), each built from primitive meshes and named after its kind ("Wolf": a battle
+// level's starting message counts its enemies by these names):
 //
-//   Enemy_k           layer "Enemy": Rigidbody (rotation frozen), BoxCollider around body and
+//   <kind name>       layer "Enemy": Rigidbody (rotation frozen), BoxCollider around body and
 //                     legs, Enemy, PhysicalIdleMovement, EnemyEatTransform, FloatingBar
 //     model           Animator (the kind's controller), PlayerModel (event relay),
 //                     RagdollSwitcher for kinds that fall as a ragdoll

@@ -4,6 +4,7 @@
 #include "common/run_services.h"
 #include "content/creatures/follow_camera_rig.h"
 #include "content/enemies/enemy_population.h"
+#include "content/sounds/sound_paths.h"
 #include "content/sounds/sound_registration.h"
 #include "content/ui/hud_builder.h"
 #include "content/ui/menu_builder.h"
@@ -22,9 +23,12 @@
 #include "menus/menu_ui.h"
 #include "menus/reskin_editor.h"
 #include "menus/show_items.h"
+#include "modes/battles_controller.h"
+#include "modes/battles_run_mode.h"
 #include "modes/offline_run_mode.h"
 #include "modes/run_modes.h"
 #include "persistence/spell_charges.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mini_map.h"
@@ -37,7 +41,21 @@
 
 namespace wk::content {
 namespace {
+
 constexpr int kWorldMapPixels = 256;  // the corner map's picture of the 600-unit world
+
+// The battle levels: the variant record's waves (through the reskin editor) and the battle sounds.
+BattlesController* BuildBattles(ReskinEditor& reskin) {
+  auto* battles = GameObject::Create("BattlesController")->AddComponent<BattlesController>();
+  reskin.battlesWaveGroups = &battles->waveGroups;
+  const ResourceRegistry& resources = Engine::Current().resources();
+  battles->enemiesInComingClip = resources.Load<AudioClip>(sound_paths::kBattleEnemiesIncoming);
+  battles->outOfTimeClip = resources.Load<AudioClip>(sound_paths::kBattleOutOfTime);
+  battles->youWonClip = resources.Load<AudioClip>(sound_paths::kBattleYouWon);
+  battles->youLostClip = resources.Load<AudioClip>(sound_paths::kBattleYouLost);
+  return battles;
+}
+
 }  // namespace
 
 void BuildGamePlayScene(const ContentOptions& options) {
@@ -114,6 +132,9 @@ void BuildGamePlayScene(const ContentOptions& options) {
   AddRunModes(*modes, *run);
   if (auto* offline = modes->GetComponent<OfflineRunMode>()) {
     offline->surpriseObjectController = Ref<SurpriseObjectController>(surprises);
+  }
+  if (BattlesRunMode* battlesMode = OfferedBattles(*run)) {
+    battlesMode->battles = Ref<BattlesController>(BuildBattles(*reskin));
   }
   HandRunServicesToScene(Engine::Current(), run);
 }

@@ -103,8 +103,10 @@ MainPageParts BuildMainPage(Transform& parent, MenuUI& menu) {
 
   GameObject& battles = Group("BattleItems", area);
   ui->battleItemsObj = Ref<GameObject>(&battles);
-  Heading(battles.transform(), "战斗模式", "战斗模式即将开放");
-  BackButton(battles.transform(), [ui] { ui->OnBattlesBackPressed(); });
+  AddText("Title", &battles.transform(), {{0.5f, 1.0f}, {0.0f, -8.0f}, {700.0f, 56.0f}}, "战斗模式", 40);
+  BuildBattleLevels(battles, menu);
+  AddMenuButton("BackButton", &battles.transform(), {{0.5f, 0.0f}, {0.0f, 12.0f}, {260.0f, 66.0f}}, "返回", kButton, 28,
+                [ui] { ui->OnBattlesBackPressed(); });
 
   GameObject& online = Group("OnlineItems", area);
   ui->onlineItemsObj = Ref<GameObject>(&online);

@@ -4,6 +4,7 @@
 #include "content/ui/ui_builder.h"
 
 namespace wk {
+class BattleItems;
 class Button;
 class GameUI;
 class MainPageUI;
@@ -36,5 +37,7 @@ GameObject& BuildSpellShopPage(Transform& parent, MenuUI& menu);
 GameObject& BuildUpgradesPage(Transform& parent, MenuUI& menu, GameUI& hud);
 GameObject& BuildSettingsPage(Transform& parent, MenuUI& menu);
 GameObject& BuildMoreGamesPage(Transform& parent, MainPageUI& mainPage);
+// The battles page's level list inside the main page's battle group (the group's BattleItems).
+BattleItems& BuildBattleLevels(GameObject& group, MenuUI& menu);
 
 }  // namespace wk::content::menu

@@ -10,7 +10,4 @@ namespace wk::content {
 const std::vector<ReskinData>& VariantRecords();
 const ReskinData& VariantRecord(ReskinGameType skin);
 
-// The battles levels 1..12 of a variant: waves every 10 s that grow with the level.
-std::vector<WaveGroup> BattleLevels(int enemyKindOffset);
-
 }  // namespace wk::content
